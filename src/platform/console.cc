@@ -1,0 +1,98 @@
+// Console output through one large buffer written to descriptor 1.
+#include "platform/console.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+
+#include <unistd.h>
+
+namespace {
+
+constexpr size_t kConsoleBufferSize = 1 << 16;
+
+struct ConsoleBuffer {
+  char bytes[kConsoleBufferSize];
+  size_t used = 0;
+  ~ConsoleBuffer() { Flush(); }
+
+  void Flush() {
+    size_t done = 0;
+    while (done < used) {
+      ssize_t put = ::write(1, bytes + done, used - done);
+      if (put < 0 && errno == EINTR) continue;
+      if (put <= 0) break;  // Console output that cannot be written is dropped.
+      done += static_cast<size_t>(put);
+    }
+    used = 0;
+  }
+};
+
+ConsoleBuffer& Output() {
+  static ConsoleBuffer buffer;
+  return buffer;
+}
+
+// Writes the decimal digits of `value` ending at `end`; returns their start.
+char* FormatDecimal(int64_t value, char* end) {
+  uint64_t magnitude = value < 0 ? 0 - static_cast<uint64_t>(value)
+                                 : static_cast<uint64_t>(value);
+  char* p = end;
+  do {
+    *--p = static_cast<char>('0' + magnitude % 10);
+    magnitude /= 10;
+  } while (magnitude != 0);
+  if (value < 0) *--p = '-';
+  return p;
+}
+
+}  // namespace
+
+void ConsoleWrite(std::string_view text) {
+  ConsoleBuffer& out = Output();
+  while (!text.empty()) {
+    if (out.used == kConsoleBufferSize) out.Flush();
+    size_t room = kConsoleBufferSize - out.used;
+    size_t take = text.size() < room ? text.size() : room;
+    std::memcpy(out.bytes + out.used, text.data(), take);
+    out.used += take;
+    text.remove_prefix(take);
+  }
+}
+
+void ConsoleWriteNumber(int64_t value) {
+  char digits[24];
+  char* end = digits + sizeof digits;
+  char* start = FormatDecimal(value, end);
+  ConsoleWrite(std::string_view(start, end - start));
+}
+
+void ConsoleProgress(int64_t line_number) {
+  static constexpr std::string_view kPrefix = "Input File Line # ";
+  char text[64];
+  std::memcpy(text, kPrefix.data(), kPrefix.size());
+  char digits[24];
+  char* end = digits + sizeof digits;
+  char* start = FormatDecimal(line_number, end);
+  size_t length = kPrefix.size();
+  std::memcpy(text + length, start, end - start);
+  length += end - start;
+  text[length++] = '\r';
+  ConsoleWrite(std::string_view(text, length));
+}
+
+void ConsoleFlush() { Output().Flush(); }
+
+bool ConsoleReadLine(std::string& line) {
+  ConsoleFlush();
+  line.clear();
+  int c;
+  bool got_any = false;
+  while ((c = std::getchar()) != EOF) {
+    got_any = true;
+    if (c == '\n') break;
+    line.push_back(static_cast<char>(c));
+  }
+  if (!line.empty() && line.back() == '\r') line.pop_back();
+  return got_any;
+}

@@ -1,0 +1,22 @@
+// The console: buffered standard output, flushed before every read of
+// standard input and at exit, and whole-line reads of standard input.
+#ifndef RECXLATE_PLATFORM_CONSOLE_H_
+#define RECXLATE_PLATFORM_CONSOLE_H_
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+void ConsoleWrite(std::string_view text);
+void ConsoleWriteNumber(int64_t value);
+void ConsoleFlush();
+
+// Shows "Input File Line # N\r"; called once per read, so kept cheap.
+void ConsoleProgress(int64_t line_number);
+
+// Reads one whole line of standard input, whatever its length, without its
+// line end (a carriage return before the line feed goes with it). Returns
+// false when standard input ended before any character came.
+bool ConsoleReadLine(std::string& line);
+
+#endif  // RECXLATE_PLATFORM_CONSOLE_H_

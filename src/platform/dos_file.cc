@@ -1,0 +1,176 @@
+// DOS text-mode files over POSIX descriptors.
+#include "platform/dos_file.h"
+
+#include <cerrno>
+#include <cstring>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+constexpr size_t kBlockSize = 1 << 18;
+constexpr char kCtrlZ = 0x1A;
+
+// Removes every carriage return that stands right before a line feed, in
+// place; returns the new length.
+size_t DropCarriageReturns(char* data, size_t size) {
+  char* out = static_cast<char*>(std::memchr(data, '\r', size));
+  if (out == nullptr) return size;
+  const char* in = out;
+  const char* end = data + size;
+  while (in < end) {
+    const char* cr = static_cast<const char*>(std::memchr(in, '\r', end - in));
+    if (cr == nullptr) cr = end;
+    size_t run = cr - in;
+    std::memmove(out, in, run);
+    out += run;
+    in = cr;
+    if (in < end) {
+      if (in + 1 < end && in[1] == '\n') {
+        ++in;  // The carriage return of a CR LF pair goes; the line feed stays.
+      } else {
+        *out++ = *in++;
+      }
+    }
+  }
+  return out - data;
+}
+
+}  // namespace
+
+DosFile::DosFile(int fd, Mode mode, std::string name)
+    : fd_(fd), mode_(mode), name_(std::move(name)),
+      buffer_(new char[kBlockSize + 1]) {}
+
+DosFile::~DosFile() {
+  if (fd_ >= 0) Close();
+}
+
+std::unique_ptr<DosFile> DosFile::OpenForReading(const std::string& name) {
+  if (name.empty()) return nullptr;
+  int fd = ::open(name.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return nullptr;
+  struct stat st;
+  if (::fstat(fd, &st) != 0 || S_ISDIR(st.st_mode)) {
+    ::close(fd);
+    return nullptr;
+  }
+  return std::unique_ptr<DosFile>(new DosFile(fd, Mode::kRead, name));
+}
+
+std::unique_ptr<DosFile> DosFile::OpenForWriting(const std::string& name) {
+  if (name.empty()) return nullptr;
+  int fd = ::open(name.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+  if (fd < 0) return nullptr;
+  return std::unique_ptr<DosFile>(new DosFile(fd, Mode::kWrite, name));
+}
+
+// Reads the next raw block and translates it. A carriage return at the end of
+// a block is held back until the next block shows whether a line feed follows.
+bool DosFile::Fill() {
+  while (!source_done_) {
+    size_t size = 0;
+    if (held_cr_) {
+      buffer_[size++] = '\r';
+      held_cr_ = false;
+    }
+    ssize_t got;
+    do {
+      got = ::read(fd_, buffer_.get() + size, kBlockSize - size);
+    } while (got < 0 && errno == EINTR);
+    if (got <= 0) {
+      source_done_ = true;  // A read error ends the file like its end.
+    } else {
+      size += static_cast<size_t>(got);
+    }
+    if (void* z = std::memchr(buffer_.get(), kCtrlZ, size)) {
+      size = static_cast<char*>(z) - buffer_.get();
+      source_done_ = true;
+    }
+    size = DropCarriageReturns(buffer_.get(), size);
+    if (!source_done_ && size > 0 && buffer_[size - 1] == '\r') {
+      held_cr_ = true;
+      --size;
+    }
+    begin_ = 0;
+    end_ = size;
+    if (size > 0) return true;
+  }
+  return false;
+}
+
+bool DosFile::ReadLine(Line& line, size_t limit) {
+  if (mode_ != Mode::kRead || fd_ < 0) {
+    at_end_ = true;
+    return false;
+  }
+  if (limit > Line::kCapacity) limit = Line::kCapacity;
+  size_t got = 0;
+  while (got < limit) {
+    if (begin_ == end_ && !Fill()) break;
+    size_t want = end_ - begin_;
+    if (want > limit - got) want = limit - got;
+    const char* start = buffer_.get() + begin_;
+    const char* newline = static_cast<const char*>(std::memchr(start, '\n', want));
+    size_t take = newline ? static_cast<size_t>(newline - start) + 1 : want;
+    std::memcpy(line.text + got, start, take);
+    got += take;
+    begin_ += take;
+    if (newline) break;
+  }
+  if (got == 0) {
+    at_end_ = true;
+    return false;
+  }
+  line.length = got;
+  return true;
+}
+
+void DosFile::Flush() {
+  size_t done = 0;
+  while (done < end_ && !write_failed_) {
+    ssize_t put = ::write(fd_, buffer_.get() + done, end_ - done);
+    if (put < 0 && errno == EINTR) continue;
+    if (put <= 0) {
+      write_failed_ = true;
+      break;
+    }
+    done += static_cast<size_t>(put);
+  }
+  end_ = 0;
+}
+
+void DosFile::Write(std::string_view text) {
+  if (mode_ != Mode::kWrite || fd_ < 0) return;
+  const char* in = text.data();
+  const char* end = in + text.size();
+  while (in < end) {
+    // Room is kept for the two bytes a line feed becomes.
+    if (kBlockSize - end_ < 3) Flush();
+    size_t room = kBlockSize - end_ - 2;
+    size_t want = static_cast<size_t>(end - in);
+    if (want > room) want = room;
+    const char* newline = static_cast<const char*>(std::memchr(in, '\n', want));
+    size_t run = newline ? static_cast<size_t>(newline - in) : want;
+    std::memcpy(buffer_.get() + end_, in, run);
+    end_ += run;
+    in += run;
+    if (newline) {
+      buffer_[end_++] = '\r';
+      buffer_[end_++] = '\n';
+      ++in;
+    }
+  }
+}
+
+bool DosFile::Close() {
+  if (fd_ < 0) return !write_failed_;
+  if (mode_ == Mode::kWrite) Flush();
+  if (::close(fd_) != 0 && mode_ == Mode::kWrite) write_failed_ = true;
+  fd_ = -1;
+  return !write_failed_;
+}
+
+bool RemoveFile(const std::string& name) { return ::unlink(name.c_str()) == 0; }

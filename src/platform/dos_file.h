@@ -1,0 +1,65 @@
+// Files in DOS text mode: on reading, a carriage return right before a line
+// feed is dropped and Ctrl-Z ends the file; on writing, every line feed goes
+// out as carriage return and line feed. Both directions are buffered in large
+// blocks, so a line costs a few memchr and memcpy calls, not a system call.
+#ifndef RECXLATE_PLATFORM_DOS_FILE_H_
+#define RECXLATE_PLATFORM_DOS_FILE_H_
+
+#include <cstddef>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "platform/line.h"
+
+class DosFile {
+ public:
+  // Opens an existing regular file for reading; nullptr when it cannot be
+  // opened (missing, a directory, no permission).
+  static std::unique_ptr<DosFile> OpenForReading(const std::string& name);
+  // Creates the file, or empties it if it exists; nullptr on failure.
+  static std::unique_ptr<DosFile> OpenForWriting(const std::string& name);
+
+  DosFile(const DosFile&) = delete;
+  DosFile& operator=(const DosFile&) = delete;
+  // Flushes what is still buffered; a failure there is only recorded.
+  ~DosFile();
+
+  // Reads the next line into `line`: at most `limit` characters (79 unless a
+  // caller asks for fewer), up to and including the line feed when it comes
+  // within them. A last line without a line end is delivered like any other.
+  // The read that delivers nothing meets the end of the file (a read error
+  // counts as the end): it returns false and leaves `line` as it was.
+  bool ReadLine(Line& line, size_t limit = Line::kReadLimit);
+  // True once a read has met the end of the file.
+  bool AtEnd() const { return at_end_; }
+
+  void Write(std::string_view text);
+  // Flushes and closes; false when any write to this file failed.
+  bool Close();
+
+  const std::string& name() const { return name_; }
+
+ private:
+  enum class Mode { kRead, kWrite };
+  DosFile(int fd, Mode mode, std::string name);
+
+  bool Fill();
+  void Flush();
+
+  int fd_;
+  Mode mode_;
+  std::string name_;
+  std::unique_ptr<char[]> buffer_;
+  size_t begin_ = 0;  // reading: next byte to deliver
+  size_t end_ = 0;    // reading: end of translated bytes; writing: bytes buffered
+  bool held_cr_ = false;     // a carriage return that ended the last block
+  bool source_done_ = false;  // end of the raw bytes, a Ctrl-Z or an error
+  bool at_end_ = false;
+  bool write_failed_ = false;
+};
+
+// Deletes a file of the current directory; false when it could not be deleted.
+bool RemoveFile(const std::string& name);
+
+#endif  // RECXLATE_PLATFORM_DOS_FILE_H_

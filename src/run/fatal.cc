@@ -1,0 +1,20 @@
+#include "run/fatal.h"
+
+#include <cstdlib>
+#include <string>
+
+#include "platform/console.h"
+
+void Fatal(std::string_view message, int exit_code) {
+  ConsoleWrite(message);
+  ConsoleFlush();
+  std::exit(exit_code);
+}
+
+void CloseChecked(std::unique_ptr<DosFile>& file) {
+  if (!file) return;
+  bool saved = file->Close();
+  std::string name = file->name();
+  file.reset();
+  if (!saved) Fatal("Unable to write " + name + "!\n", kExitWriteFailed);
+}

@@ -1,0 +1,26 @@
+// recxlate: splits a file of recipes exported by several recipe programs
+// into one file per format, and converts them into a target format.
+#include <csignal>
+
+#include "platform/console.h"
+#include "run/directory_listing.h"
+#include "run/driver.h"
+#include "run/reference_lists.h"
+#include "split/recipe_formats.h"
+
+int main(int argc, char** argv) {
+  // A console that goes away must not stop the run half-way through writing
+  // the split files.
+  std::signal(SIGPIPE, SIG_IGN);
+  if (argc == 2) RecognizeKeyword(argv[1]);
+  LoadReferenceLists();
+  ListCurrentDirectory();
+  OpenInputFile();
+  OpenSplitFiles();
+  ScanInput();
+  PrintSummary();
+  RunConversions();
+  CloseAllFiles();
+  ConsoleFlush();
+  return 0;
+}

@@ -1,0 +1,118 @@
+#include "support/test_support.h"
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <stdexcept>
+
+#include <fcntl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace fs = std::filesystem;
+
+ScratchDir::ScratchDir(bool enter) {
+  std::string pattern = (fs::temp_directory_path() / "recxlate-test-XXXXXX").string();
+  if (::mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("mkdtemp failed");
+  path_ = pattern;
+  if (enter) {
+    previous_ = fs::current_path().string();
+    fs::current_path(path_);
+  }
+}
+
+ScratchDir::~ScratchDir() {
+  if (!previous_.empty()) fs::current_path(previous_);
+  std::error_code ignored;
+  fs::permissions(path_, fs::perms::owner_all, fs::perm_options::add, ignored);
+  fs::remove_all(path_, ignored);
+}
+
+std::string ReadFile(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream bytes;
+  bytes << in.rdbuf();
+  return bytes.str();
+}
+
+void WriteFile(const std::string& path, const std::string& bytes) {
+  std::ofstream out(path, std::ios::binary | std::ios::trunc);
+  out << bytes;
+}
+
+bool FileExists(const std::string& path) {
+  std::error_code ignored;
+  return fs::symlink_status(path, ignored).type() != fs::file_type::not_found;
+}
+
+std::string Dos(const std::string& text) {
+  std::string dos;
+  dos.reserve(text.size() + text.size() / 16);
+  for (char c : text) {
+    if (c == '\n') dos += '\r';
+    dos += c;
+  }
+  return dos;
+}
+
+std::string SourcePath(const std::string& relative) {
+  return std::string(RECXLATE_SOURCE_DIR) + "/" + relative;
+}
+
+void InstallReferenceLists(const std::string& dir) {
+  for (const char* name : {"MEASLIST.TXT", "INGRLIST.TXT"}) {
+    fs::copy_file(SourcePath(std::string("data/") + name), dir + "/" + name,
+                  fs::copy_options::overwrite_existing);
+  }
+}
+
+void WriteReferenceLists(const std::string& dir, const std::vector<std::string>& measures,
+                         const std::vector<std::string>& ingredients) {
+  std::string m, i;
+  for (const std::string& entry : measures) m += entry + "\r\n";
+  for (const std::string& entry : ingredients) i += entry + "\r\n";
+  WriteFile(dir + "/MEASLIST.TXT", m);
+  WriteFile(dir + "/INGRLIST.TXT", i);
+}
+
+RunResult RunRecxlate(const std::string& dir, const std::vector<std::string>& args,
+                      const std::string& input) {
+  // The console files stay outside `dir`, so its listing shows only the run's own files.
+  std::string base = (fs::temp_directory_path() / "recxlate-io-XXXXXX").string();
+  int base_fd = ::mkstemp(base.data());
+  if (base_fd >= 0) ::close(base_fd);
+  std::string input_path = base + ".in";
+  std::string output_path = base + ".out";
+  ::unlink(base.c_str());
+  WriteFile(input_path, input);
+  pid_t pid = ::fork();
+  if (pid == 0) {
+    int in = ::open(input_path.c_str(), O_RDONLY);
+    int out = ::open(output_path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    ::unlink(input_path.c_str());
+    ::dup2(in, 0);
+    ::dup2(out, 1);
+    if (::chdir(dir.c_str()) != 0) ::_exit(127);
+    std::vector<char*> argv;
+    std::string program = RECXLATE_BINARY;
+    argv.push_back(program.data());
+    std::vector<std::string> copies = args;
+    for (std::string& a : copies) argv.push_back(a.data());
+    argv.push_back(nullptr);
+    ::execv(program.c_str(), argv.data());
+    ::_exit(127);
+  }
+  int status = 0;
+  ::waitpid(pid, &status, 0);
+  RunResult result;
+  result.exit_code = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+  result.output = ReadFile(output_path);
+  ::unlink(output_path.c_str());
+  return result;
+}
+
+std::string FromSummary(const std::string& output) {
+  size_t at = output.find("\nEOF\n");
+  return at == std::string::npos ? std::string() : output.substr(at);
+}
