@@ -1,8 +1,9 @@
-// Converters not written yet: each converts nothing.
+// Not written yet: the two-pass conversions into Meal-Master.
+#include "to_mealmaster/mealmaster_second_pass.h"
 #include "to_mealmaster/to_mealmaster.h"
 
+int MealMasterSecondPass() { return 0; }
 int LarderlyToMealMaster() { return 0; }
-int CompuChefToMealMaster() { return 0; }
 int MrsToMealMaster() { return 0; }
 int TabuletToMealMaster() { return 0; }
 int VittlesToMealMaster() { return 0; }
