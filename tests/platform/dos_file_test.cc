@@ -1,0 +1,133 @@
+// The DOS text-mode reads and writes: line pieces of 79 characters, CR LF,
+// Ctrl-Z, the last line without a line end, and the read that meets the end.
+#include "platform/dos_file.h"
+
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "support/test_support.h"
+
+namespace {
+
+// Every piece that successive reads deliver, until the read that meets the end.
+std::vector<std::string> ReadPieces(const std::string& bytes) {
+  ScratchDir dir;
+  WriteFile(dir.File("IN"), bytes);
+  std::unique_ptr<DosFile> file = DosFile::OpenForReading(dir.File("IN"));
+  EXPECT_TRUE(file);
+  std::vector<std::string> pieces;
+  Line line;
+  while (file->ReadLine(line)) pieces.emplace_back(line.view());
+  EXPECT_TRUE(file->AtEnd());
+  return pieces;
+}
+
+using Pieces = std::vector<std::string>;
+
+TEST(DosRead, DropsCarriageReturnOnlyBeforeLineFeed) {
+  EXPECT_EQ(ReadPieces("a\r\nb\n"), (Pieces{"a\n", "b\n"}));
+  EXPECT_EQ(ReadPieces("a\rb\r\r\n"), (Pieces{"a\rb\r\n"}));
+  EXPECT_EQ(ReadPieces("end\r"), (Pieces{"end\r"}));
+}
+
+TEST(DosRead, CtrlZEndsTheFile) {
+  EXPECT_EQ(ReadPieces("one\r\ntw\x1Ao\r\nthree\r\n"), (Pieces{"one\n", "tw"}));
+  EXPECT_EQ(ReadPieces("\x1A" "anything"), Pieces{});
+}
+
+TEST(DosRead, LineOf79CharactersLeavesItsLineEndToTheNextRead) {
+  std::string seventy_nine(79, 'x');
+  EXPECT_EQ(ReadPieces(seventy_nine + "\r\n"), (Pieces{seventy_nine, "\n"}));
+  std::string seventy_eight(78, 'y');
+  EXPECT_EQ(ReadPieces(seventy_eight + "\r\n"), (Pieces{seventy_eight + "\n"}));
+}
+
+TEST(DosRead, LongLineArrivesInPiecesOf79) {
+  std::string line(79, 'a');
+  line += std::string(79, 'b') + "cc";
+  EXPECT_EQ(ReadPieces(line + "\n"),
+            (Pieces{std::string(79, 'a'), std::string(79, 'b'), "cc\n"}));
+}
+
+TEST(DosRead, LastLineWithoutLineEndIsDelivered) {
+  EXPECT_EQ(ReadPieces("first\r\nlast"), (Pieces{"first\n", "last"}));
+}
+
+TEST(DosRead, EmptyFileMeetsTheEndAtOnce) { EXPECT_EQ(ReadPieces(""), Pieces{}); }
+
+TEST(DosRead, BytesOfAnyValuePassAsData) {
+  std::string bytes("a\0b\xff\n", 5);
+  EXPECT_EQ(ReadPieces(bytes), (Pieces{bytes}));
+}
+
+TEST(DosRead, ReadThatDeliversNothingLeavesTheLineAsItWas) {
+  ScratchDir dir;
+  WriteFile(dir.File("IN"), "only\n");
+  std::unique_ptr<DosFile> file = DosFile::OpenForReading(dir.File("IN"));
+  Line line;
+  ASSERT_TRUE(file->ReadLine(line));
+  EXPECT_FALSE(file->AtEnd());
+  EXPECT_FALSE(file->ReadLine(line));
+  EXPECT_TRUE(file->AtEnd());
+  EXPECT_EQ(line.view(), "only\n");
+}
+
+TEST(DosRead, CarriageReturnAndLineFeedSplitAcrossBlocksStillPair) {
+  // The internal block is 256 KiB; put a CR LF pair on every possible
+  // boundary nearby by using lines of a length prime to it.
+  std::string text;
+  std::string expected;
+  for (int i = 0; text.size() < (1u << 19); ++i) {
+    std::string body(i % 70, static_cast<char>('a' + i % 26));
+    text += body + "\r\n";
+    expected += body + "\n";
+  }
+  std::string joined;
+  for (const std::string& piece : ReadPieces(text)) joined += piece;
+  EXPECT_EQ(joined, expected);
+}
+
+TEST(DosOpen, MissingFileAndDirectoryCannotBeOpenedForReading) {
+  ScratchDir dir;
+  EXPECT_FALSE(DosFile::OpenForReading(dir.File("absent")));
+  EXPECT_FALSE(DosFile::OpenForReading(dir.path()));
+  EXPECT_FALSE(DosFile::OpenForReading(""));
+}
+
+TEST(DosWrite, EveryLineFeedBecomesCarriageReturnAndLineFeed) {
+  ScratchDir dir;
+  std::unique_ptr<DosFile> file = DosFile::OpenForWriting(dir.File("OUT"));
+  file->Write("one\ntwo");
+  file->Write("\n\nthree\r");
+  EXPECT_TRUE(file->Close());
+  EXPECT_EQ(ReadFile(dir.File("OUT")), "one\r\ntwo\r\n\r\nthree\r");
+}
+
+TEST(DosWrite, LargeWritesSurviveBlockBoundaries) {
+  ScratchDir dir;
+  std::string text;
+  while (text.size() < (1u << 20)) text += "line of text\n\n";
+  std::unique_ptr<DosFile> file = DosFile::OpenForWriting(dir.File("OUT"));
+  file->Write(text);
+  EXPECT_TRUE(file->Close());
+  EXPECT_EQ(ReadFile(dir.File("OUT")), Dos(text));
+}
+
+TEST(DosWrite, OpenForWritingEmptiesAnExistingFile) {
+  ScratchDir dir;
+  WriteFile(dir.File("OUT"), "old contents");
+  std::unique_ptr<DosFile> file = DosFile::OpenForWriting(dir.File("OUT"));
+  EXPECT_TRUE(file->Close());
+  EXPECT_EQ(ReadFile(dir.File("OUT")), "");
+}
+
+TEST(DosWrite, FailedWriteIsReportedAtClose) {
+  std::unique_ptr<DosFile> file = DosFile::OpenForWriting("/dev/full");
+  ASSERT_TRUE(file);
+  file->Write("recipe\n");
+  EXPECT_FALSE(file->Close());
+}
+
+}  // namespace

@@ -1,0 +1,53 @@
+// Runs one splitter, or the whole scan, on a small input inside a scratch
+// directory and hands back what the split files received.
+#ifndef RECXLATE_TESTS_SPLIT_SPLIT_FIXTURE_H_
+#define RECXLATE_TESTS_SPLIT_SPLIT_FIXTURE_H_
+
+#include <string>
+
+#include "platform/line.h"
+#include "split/recipe_formats.h"
+#include "support/test_support.h"
+
+class SplitFixture {
+ public:
+  // Opens `input` (LF line ends; the read translation is tested elsewhere)
+  // as the input file and creates the seven split files.
+  explicit SplitFixture(const std::string& input) : dir_(true) {
+    WriteFile("IN", input);
+    fpInput = DosFile::OpenForReading("IN");
+    OpenSplitFiles();
+    iInputLine = 0;
+    for (int64_t& count : iRecipeCount) count = 0;
+  }
+  ~SplitFixture() {
+    fpInput.reset();
+    for (auto& file : fpSplit) file.reset();
+  }
+
+  // Reads the first input line and calls `splitter` on it, as the scan does.
+  std::string Split(int (*splitter)(Line*), RecipeFormatId format) {
+    fpInput->ReadLine(line);
+    splitter(&line);
+    return Output(format);
+  }
+
+  // What the split file of `format` holds so far, with LF line ends.
+  std::string Output(RecipeFormatId format) {
+    fpSplit[format]->Close();
+    std::string bytes = ReadFile(std::string(kRecipeFormats[format].split_file));
+    std::string text;
+    for (size_t i = 0; i < bytes.size(); ++i) {
+      if (bytes[i] == '\r' && i + 1 < bytes.size() && bytes[i + 1] == '\n') continue;
+      text += bytes[i];
+    }
+    return text;
+  }
+
+  Line line;
+
+ private:
+  ScratchDir dir_;
+};
+
+#endif  // RECXLATE_TESTS_SPLIT_SPLIT_FIXTURE_H_
