@@ -3,7 +3,7 @@
 BUILD ?= build
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 
-.PHONY: all build run test clean
+.PHONY: all build run test clean test-sanitize fuzz
 
 all: build
 
@@ -15,12 +15,34 @@ build:
 run: build
 	rm -rf $(BUILD)/sample-run && mkdir -p $(BUILD)/sample-run
 	cp data/MEASLIST.TXT data/INGRLIST.TXT examples/COOKBOOK.TXT $(BUILD)/sample-run/
-	cd $(BUILD)/sample-run && echo COOKBOOK.TXT | ../recxlate MM | tr '\r' '\n' | grep -v '^Input File Line # '
+	cd $(BUILD)/sample-run && echo COOKBOOK.TXT | ../recxlate MM
 	@echo
 	@echo "Split files written to $(BUILD)/sample-run/"
 
 test: build
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
+
+# The whole test suite once more, built with AddressSanitizer and
+# UndefinedBehaviorSanitizer; a sanitizer report fails the test that caused it.
+ASAN_BUILD ?= build-asan
+SANITIZER_ENV = ASAN_OPTIONS=exitcode=86:detect_leaks=1:check_initialization_order=1 \
+	UBSAN_OPTIONS=exitcode=87:halt_on_error=1:print_stacktrace=1
+
+test-sanitize:
+	cmake -S . -B $(ASAN_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DRECXLATE_SANITIZE=ON
+	cmake --build $(ASAN_BUILD) -j $(JOBS)
+	cd $(ASAN_BUILD) && $(SANITIZER_ENV) ctest --output-on-failure -j $(JOBS)
+
+# Builds the fuzz targets with clang and runs each for FUZZ_SECONDS (see
+# fuzz/README.md); a crash leaves its input in $(FUZZ_BUILD)/work/TARGET/.
+FUZZ_BUILD ?= build-fuzz
+FUZZ_SECONDS ?= 60
+
+fuzz:
+	cmake -S . -B $(FUZZ_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+		-DCMAKE_CXX_COMPILER=clang++ -DRECXLATE_FUZZ=ON -DBUILD_TESTING=OFF
+	cmake --build $(FUZZ_BUILD) -j $(JOBS)
+	fuzz/run_fuzzers.sh $(FUZZ_BUILD) $(FUZZ_SECONDS)
 
 clean:
 	rm -rf $(BUILD)

@@ -1,0 +1,149 @@
+// The shared loop of the conversions into Larderly, and the two ways it
+// builds a line from the line read: a prefix before the rest of the line,
+// and the keywords line rebuilt from a category list.
+#include "to_larderly/line_filter.h"
+
+#include <string>
+
+#include "platform/line.h"
+#include "split/fixed_lines.h"
+
+namespace {
+
+constexpr size_t kNoMatch = std::string_view::npos;
+
+// Where the rule's text stands in the line (0 for a test on the first
+// characters), or kNoMatch when the rule does not fit.
+size_t Match(const LineTest& test, std::string_view line) {
+  switch (test.kind) {
+    case LineTest::kFirst:
+      return StartsWithFirst(line, test.text, test.n) ? 0 : kNoMatch;
+    case LineTest::kAnywhere:
+      return line.find(test.text);
+    case LineTest::kAnyOther:
+      return 0;
+  }
+  return kNoMatch;
+}
+
+// The line from the `from`-th character of the match on, up to and including
+// its line end.
+std::string_view TextFrom(std::string_view line, size_t match, size_t from) {
+  size_t at = match + from - 1;
+  return at < line.size() ? line.substr(at) : std::string_view();
+}
+
+// Appends `szLDKeywords` and the blank-separated pieces of `list` joined by
+// ", ". Only blanks separate: commas stay in their pieces. The line end is
+// never a piece, so no keyword is cut to make room for it and no ", " is
+// left dangling before it.
+void AppendKeywordList(std::string& out, std::string_view list) {
+  out += szLDKeywords;
+  bool first = true;
+  size_t at = 0;
+  while (at < list.size()) {
+    size_t blank = list.find(' ', at);
+    if (blank == kNoMatch) blank = list.size();
+    if (blank > at) {
+      if (!first) out += ", ";
+      out.append(list.substr(at, blank - at));
+      first = false;
+    }
+    at = blank + 1;
+  }
+}
+
+struct FilterState {
+  DosFile& out;
+  bool recipe_open = false;
+  // Title and keywords lines past 79 characters are built whole here and written whole.
+  std::string built = {};
+};
+
+void WriteFixedLine(FilterState& state, std::string_view text) {
+  state.out.Write(text);
+  state.out.Write("\n");
+}
+
+void WriteFrame(FilterState& state, LineAction::Frame frame) {
+  switch (frame) {
+    case LineAction::kNoFrame:
+      return;
+    case LineAction::kBegin:
+      WriteFixedLine(state, szLDBegin);
+      state.recipe_open = true;
+      return;
+    case LineAction::kBeginOnce:
+      if (!state.recipe_open) WriteFixedLine(state, szLDBegin);
+      state.recipe_open = true;
+      return;
+    case LineAction::kEndOpenThenBegin:
+      if (state.recipe_open) WriteFixedLine(state, szLDEnd);
+      WriteFixedLine(state, szLDBegin);
+      state.recipe_open = true;
+      return;
+    case LineAction::kEnd:
+      WriteFixedLine(state, szLDEnd);
+      state.recipe_open = false;
+      return;
+  }
+}
+
+void WriteBody(FilterState& state, const LineAction& action, std::string_view line,
+               size_t match) {
+  switch (action.body) {
+    case LineAction::kDropped:
+      return;
+    case LineAction::kCopied:
+      state.out.Write(line);
+      return;
+    case LineAction::kTextFrom:
+      state.built.assign(action.prefix);
+      state.built.append(TextFrom(line, match, action.from));
+      state.out.Write(state.built);
+      return;
+    case LineAction::kKeywordList: {
+      std::string_view list = TextFrom(line, match, action.from);
+      bool had_line_end = list.ends_with('\n');
+      if (had_line_end) list.remove_suffix(1);
+      state.built.clear();
+      AppendKeywordList(state.built, list);
+      if (had_line_end && action.keep_line_end) state.built += '\n';
+      state.built += '\n';
+      state.out.Write(state.built);
+      return;
+    }
+  }
+}
+
+void Apply(FilterState& state, const LineAction& action, std::string_view line, size_t match) {
+  WriteFrame(state, action.frame);
+  WriteBody(state, action, line, match);
+  for (std::string_view fixed : action.then) {
+    if (!fixed.empty()) WriteFixedLine(state, fixed);
+  }
+}
+
+}  // namespace
+
+int FilterToLarderly(RecipeFormatId source, std::span<const LineRule> rules) {
+  DosFile& in = *fpSplit[source];
+  FilterState state{*fpSplit[kLarderly]};
+  state.built.reserve(2 * Line::kCapacity);
+  Line line;
+  for (;;) {
+    line.Clear();
+    if (!in.ReadLine(line)) return 0;
+    std::string_view text = line.view();
+    bool handled = false;
+    for (const LineRule& rule : rules) {
+      size_t match = Match(rule.test, text);
+      if (match == kNoMatch) continue;
+      Apply(state, rule.action, text, match);
+      handled = true;
+      break;
+    }
+    // Nothing is rejected: a line that no rule fits goes through as it is.
+    if (!handled) state.out.Write(text);
+  }
+}

@@ -1,0 +1,87 @@
+// The one loop that every conversion into Larderly runs: each line of the
+// source split file is matched against the converter's table of rules, the
+// first rule that fits says what goes to LARDERLY, and a line that no rule
+// fits is copied. A converter supplies only its table.
+#ifndef RECXLATE_TO_LARDERLY_LINE_FILTER_H_
+#define RECXLATE_TO_LARDERLY_LINE_FILTER_H_
+
+#include <cstddef>
+#include <span>
+#include <string_view>
+
+#include "split/recipe_formats.h"
+
+// How a rule recognises its line.
+struct LineTest {
+  enum Kind { kFirst, kAnywhere, kAnyOther } kind = kAnyOther;
+  std::string_view text = {};
+  size_t n = 0;  // kFirst: the number of leading characters compared
+};
+
+// The first `n` characters of the line equal the first `n` of `text`.
+consteval LineTest First(size_t n, std::string_view text) {
+  if (n == 0 || n > text.size()) throw "a marker test compares 1 to text.size() characters";
+  return {.kind = LineTest::kFirst, .text = text, .n = n};
+}
+// `text` occurs anywhere in the line; the rule's text is taken from that place.
+consteval LineTest Anywhere(std::string_view text) {
+  return {.kind = LineTest::kAnywhere, .text = text};
+}
+consteval LineTest AnyOtherLine() { return {.kind = LineTest::kAnyOther}; }
+
+// What a rule writes. `frame` is the Larderly begin or end line it writes
+// (or not) with the recipe-open flag; `body` is what becomes of the line read.
+struct LineAction {
+  enum Frame { kNoFrame, kBegin, kBeginOnce, kEndOpenThenBegin, kEnd } frame = kNoFrame;
+  enum Body { kDropped, kCopied, kTextFrom, kKeywordList } body = kCopied;
+  std::string_view prefix = {};  // kTextFrom: written before the text taken
+  size_t from = 1;               // the text from this character of the match on (1 = its first)
+  bool keep_line_end = false;    // kKeywordList: the list keeps the categories line's line end
+  std::string_view then[2] = {};  // fixed lines written after, each followed by "\n"
+};
+
+consteval LineAction Dropped() { return {.body = LineAction::kDropped}; }
+consteval LineAction Copied() { return {.body = LineAction::kCopied}; }
+// `szLDBegin`.
+consteval LineAction WriteBegin() {
+  return {.frame = LineAction::kBegin, .body = LineAction::kDropped};
+}
+// `szLDBegin` only while no recipe is open: further header rows write nothing.
+consteval LineAction WriteBeginOnce() {
+  return {.frame = LineAction::kBeginOnce, .body = LineAction::kDropped};
+}
+// `szLDEnd` first if a recipe is still open, then `szLDBegin`.
+consteval LineAction WriteEndIfOpenThenBegin() {
+  return {.frame = LineAction::kEndOpenThenBegin, .body = LineAction::kDropped};
+}
+// `szLDEnd`; the recipe is closed.
+consteval LineAction WriteEnd() {
+  return {.frame = LineAction::kEnd, .body = LineAction::kDropped};
+}
+// `prefix`, then the line from the `from`-th character of the match on.
+consteval LineAction TextFrom(std::string_view prefix, size_t from) {
+  return {.body = LineAction::kTextFrom, .prefix = prefix, .from = from};
+}
+// The list from the `from`-th character of the match on, rebuilt as
+// `szLDKeywords` and its blank-separated pieces joined by ", ", then "\n".
+consteval LineAction KeywordList(size_t from, bool keep_line_end) {
+  return {.body = LineAction::kKeywordList, .from = from, .keep_line_end = keep_line_end};
+}
+// `action`, followed by the fixed lines `first` (and `second`), each with "\n".
+consteval LineAction Then(LineAction action, std::string_view first,
+                          std::string_view second = {}) {
+  action.then[0] = first;
+  action.then[1] = second;
+  return action;
+}
+
+struct LineRule {
+  LineTest test;
+  LineAction action;
+};
+
+// Reads fpSplit[source] from where it stands to its end and appends the
+// filtered lines to fpSplit[kLarderly]. Returns 0.
+int FilterToLarderly(RecipeFormatId source, std::span<const LineRule> rules);
+
+#endif  // RECXLATE_TO_LARDERLY_LINE_FILTER_H_

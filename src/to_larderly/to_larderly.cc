@@ -1,0 +1,78 @@
+// The six conversions into the Larderly export layout, each a table of line
+// rules for the shared filter: the line that starts a source recipe becomes
+// `szLDBegin`, the line that ends it `szLDEnd`, the title and keyword fields
+// become the Larderly title and keywords lines, and any other line is copied.
+#include "to_larderly/to_larderly.h"
+
+#include "split/fixed_lines.h"
+#include "to_larderly/line_filter.h"
+
+namespace {
+
+// The keywords line keeps the categories line's line end, so the "\n"
+// written after it is an empty line.
+constexpr bool kKeepLineEnd = true;
+// The keywords line is ended by the "\n" written after it.
+constexpr bool kDropLineEnd = false;
+
+// Meal-Master: the title is anchored on the last five blanks before
+// "Title:", so it comes out as one blank, "Title: " and the title.
+constexpr LineRule kMealMasterRules[] = {
+    {First(31, szMMHeader), WriteBegin()},
+    {First(70, szMMEnd), WriteEnd()},
+    {Anywhere(szMMTitle), TextFrom("", 5)},
+    {Anywhere(szMMCategories), KeywordList(12, kKeepLineEnd)},
+    {AnyOtherLine(), Copied()},
+};
+
+// CompuChef: both asterisk rows of the header stand for one begin line.
+constexpr LineRule kCompuChefRules[] = {
+    {First(15, "    ***********"), WriteBeginOnce()},
+    {First(28, szCCBanner), WriteEnd()},
+    {Anywhere("    Categories: "), KeywordList(16, kDropLineEnd)},
+    {First(10, "    ***** "), TextFrom(szLDTitle, 11)},
+    {AnyOtherLine(), Copied()},
+};
+
+constexpr LineRule kMrsRules[] = {
+    {First(20, "MRS: MASTER RECIPE SYSTEM"), WriteBegin()},
+    {First(4, "--- "), WriteEnd()},
+    {Anywhere("NAME:   "), TextFrom(szLDTitle, 7)},
+    {Anywhere("KEYS: "), TextFrom(szLDKeywords, 6)},
+    {AnyOtherLine(), Copied()},
+};
+
+// Tabulet: the percent rows that frame the title stand for one begin line.
+constexpr LineRule kTabuletRules[] = {
+    {First(14, "%%%%%%%%%%%%%%"), WriteBeginOnce()},
+    {First(6, "%%%%% "), Then(TextFrom(szLDTitle, 7), szLDKeywords)},
+    {First(4, "--- "), WriteEnd()},
+    {AnyOtherLine(), Copied()},
+};
+
+// Vittles: a marker that finds a recipe still open ends it first.
+constexpr LineRule kVittlesRules[] = {
+    {First(16, "       FILENAME:"), Dropped()},
+    {First(16, "  RECIPE NUMBER:"), Dropped()},
+    {First(14, "=====< RECIPE "), WriteEndIfOpenThenBegin()},
+    {Anywhere("    RECIPE NAME: "), TextFrom(szLDTitle, 17)},
+    {Anywhere("KEY INGREDIENTS: "), TextFrom(szLDKeywords, 17)},
+    {First(4, "--- "), WriteEnd()},
+    {AnyOtherLine(), Copied()},
+};
+
+// Other: every recipe gets an empty title line and an empty keywords line.
+constexpr LineRule kOtherRules[] = {
+    {First(8, "---Begin"), Then(WriteBegin(), szLDTitle, szLDKeywords)},
+    {First(6, "---End"), WriteEnd()},
+    {AnyOtherLine(), Copied()},
+};
+
+}  // namespace
+
+int MealMasterToLarderly() { return FilterToLarderly(kMealMaster, kMealMasterRules); }
+int CompuChefToLarderly() { return FilterToLarderly(kCompuChef, kCompuChefRules); }
+int MrsToLarderly() { return FilterToLarderly(kMrs, kMrsRules); }
+int TabuletToLarderly() { return FilterToLarderly(kTabulet, kTabuletRules); }
+int VittlesToLarderly() { return FilterToLarderly(kVittles, kVittlesRules); }
+int OtherToLarderly() { return FilterToLarderly(kOther, kOtherRules); }
