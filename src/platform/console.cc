@@ -67,18 +67,36 @@ void ConsoleWriteNumber(int64_t value) {
   ConsoleWrite(std::string_view(start, end - start));
 }
 
+// The progress line is shown once per read, with a number one above the
+// last nearly every time, so its text is kept and its digits counted up in
+// place; any other number is formatted afresh.
 void ConsoleProgress(int64_t line_number) {
   static constexpr std::string_view kPrefix = "Input File Line # ";
-  char text[64];
-  std::memcpy(text, kPrefix.data(), kPrefix.size());
-  char digits[24];
-  char* end = digits + sizeof digits;
-  char* start = FormatDecimal(line_number, end);
-  size_t length = kPrefix.size();
-  std::memcpy(text + length, start, end - start);
-  length += end - start;
-  text[length++] = '\r';
-  ConsoleWrite(std::string_view(text, length));
+  // The prefix, the digits right-aligned before the carriage return.
+  static char text[kPrefix.size() + 24];
+  static constexpr size_t kEnd = sizeof text - 1;  // where the '\r' stands
+  static size_t start = kEnd;                      // where the prefix begins
+  static int64_t shown = -1;                       // -1: nothing formatted yet
+
+  if (shown >= 0 && line_number > 0 && line_number - 1 == shown) {
+    size_t i = kEnd;
+    while (text[--i] == '9') text[i] = '0';
+    if (text[i] == ' ') {
+      // 9, 99, ... became 10, 100, ...: one digit more, the prefix moves left.
+      text[i] = '1';
+      --start;
+      std::memcpy(text + start, kPrefix.data(), kPrefix.size());
+    } else {
+      ++text[i];
+    }
+  } else {
+    char* digits = FormatDecimal(line_number, text + kEnd);
+    start = static_cast<size_t>(digits - text) - kPrefix.size();
+    std::memcpy(text + start, kPrefix.data(), kPrefix.size());
+    text[kEnd] = '\r';
+  }
+  shown = line_number;
+  ConsoleWrite(std::string_view(text + start, kEnd + 1 - start));
 }
 
 void ConsoleFlush() { Output().Flush(); }

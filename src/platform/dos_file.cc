@@ -13,31 +13,6 @@ namespace {
 constexpr size_t kBlockSize = 1 << 18;
 constexpr char kCtrlZ = 0x1A;
 
-// Removes every carriage return that stands right before a line feed, in
-// place; returns the new length.
-size_t DropCarriageReturns(char* data, size_t size) {
-  char* out = static_cast<char*>(std::memchr(data, '\r', size));
-  if (out == nullptr) return size;
-  const char* in = out;
-  const char* end = data + size;
-  while (in < end) {
-    const char* cr = static_cast<const char*>(std::memchr(in, '\r', end - in));
-    if (cr == nullptr) cr = end;
-    size_t run = cr - in;
-    std::memmove(out, in, run);
-    out += run;
-    in = cr;
-    if (in < end) {
-      if (in + 1 < end && in[1] == '\n') {
-        ++in;  // The carriage return of a CR LF pair goes; the line feed stays.
-      } else {
-        *out++ = *in++;
-      }
-    }
-  }
-  return out - data;
-}
-
 }  // namespace
 
 DosFile::DosFile(int fd, Mode mode, std::string name)
@@ -67,8 +42,11 @@ std::unique_ptr<DosFile> DosFile::OpenForWriting(const std::string& name) {
   return std::unique_ptr<DosFile>(new DosFile(fd, Mode::kWrite, name));
 }
 
-// Reads the next raw block and translates it. A carriage return at the end of
-// a block is held back until the next block shows whether a line feed follows.
+// Reads the next raw block. Carriage returns stay in it: ReadLine drops the
+// one before each line feed as it hands the line out, which spares a second
+// pass over every byte. A carriage return at the end of a block is held back
+// until the next block shows whether a line feed follows, so a CR LF pair is
+// never split between two blocks.
 bool DosFile::Fill() {
   while (!source_done_) {
     size_t size = 0;
@@ -89,7 +67,6 @@ bool DosFile::Fill() {
       size = static_cast<char*>(z) - buffer_.get();
       source_done_ = true;
     }
-    size = DropCarriageReturns(buffer_.get(), size);
     if (!source_done_ && size > 0 && buffer_[size - 1] == '\r') {
       held_cr_ = true;
       --size;
@@ -101,6 +78,10 @@ bool DosFile::Fill() {
   return false;
 }
 
+// The buffer holds raw bytes, so a CR LF pair counts as the one line feed it
+// becomes: the search for the line feed looks one byte further than the
+// characters still wanted, since a carriage return right before the line
+// feed takes no place in the line.
 bool DosFile::ReadLine(Line& line, size_t limit) {
   if (mode_ != Mode::kRead || fd_ < 0) {
     at_end_ = true;
@@ -110,15 +91,38 @@ bool DosFile::ReadLine(Line& line, size_t limit) {
   size_t got = 0;
   while (got < limit) {
     if (begin_ == end_ && !Fill()) break;
-    size_t want = end_ - begin_;
-    if (want > limit - got) want = limit - got;
     const char* start = buffer_.get() + begin_;
-    const char* newline = static_cast<const char*>(std::memchr(start, '\n', want));
-    size_t take = newline ? static_cast<size_t>(newline - start) + 1 : want;
-    std::memcpy(line.text + got, start, take);
-    got += take;
-    begin_ += take;
-    if (newline) break;
+    size_t room = limit - got;
+    size_t available = end_ - begin_;
+    size_t window = available < room + 1 ? available : room + 1;
+    const char* newline = static_cast<const char*>(std::memchr(start, '\n', window));
+    if (newline == nullptr) {
+      // No line end within reach: take what is wanted, or all the block has.
+      size_t take = available < room ? available : room;
+      std::memcpy(line.text + got, start, take);
+      got += take;
+      begin_ += take;
+      continue;
+    }
+    size_t before = static_cast<size_t>(newline - start);
+    if (before > 0 && newline[-1] == '\r') {
+      // CR LF: the characters before the pair and one line feed; `before`
+      // is at most `room` here, so the line feed fits.
+      std::memcpy(line.text + got, start, before - 1);
+      line.text[got + before - 1] = '\n';
+      got += before;
+      begin_ += before + 1;
+    } else if (before < room) {
+      std::memcpy(line.text + got, start, before + 1);
+      got += before + 1;
+      begin_ += before + 1;
+    } else {
+      // The line feed does not fit: it begins the next read.
+      std::memcpy(line.text + got, start, before);
+      got += before;
+      begin_ += before;
+    }
+    break;
   }
   if (got == 0) {
     at_end_ = true;

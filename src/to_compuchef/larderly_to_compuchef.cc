@@ -1,0 +1,165 @@
+// The conversion of Larderly recipes into CompuChef: the first pass writes a
+// CompuChef skeleton of every recipe to TEMPBOOK, one rule per kind of
+// Larderly line, and the second pass finishes it into COMPCHEF.
+#include "to_compuchef/to_compuchef.h"
+
+#include <string>
+#include <string_view>
+
+#include "platform/console.h"
+#include "split/fixed_lines.h"
+#include "split/recipe_formats.h"
+#include "split/work_file.h"
+#include "to_compuchef/compuchef_first_pass.h"
+#include "to_compuchef/compuchef_fixed_lines.h"
+#include "to_compuchef/compuchef_rewrite.h"
+#include "to_compuchef/compuchef_second_pass.h"
+
+namespace {
+
+constexpr std::string_view kTitleMarker = "Title:";
+constexpr std::string_view kKeywordsMarker = "Keywords:";
+// The begin line is known by the first 19 characters of szLDBegin.
+constexpr size_t kBeginTestLength = 19;
+
+// Set once a recipe's title frame is written, so later title lines of the
+// same recipe are dropped; the recipe's end line clears it.
+bool title_written = false;
+
+bool IsServingsLine(std::string_view line) { return Contains(line, "Servings:"); }
+bool IsIngredientsMarker(std::string_view line) { return Contains(line, "INGREDIENTS -"); }
+bool IsDirectionsMarker(std::string_view line) { return Contains(line, "DIRECTIONS -"); }
+bool IsBeginLine(std::string_view line) {
+  return StartsWithFirst(line, szLDBegin, kBeginTestLength);
+}
+bool IsEndLine(std::string_view line) { return Contains(line, szLDEnd); }
+bool IsTitleLine(std::string_view line) { return Contains(line, kTitleMarker); }
+bool IsKeywordsLine(std::string_view line) { return Contains(line, kKeywordsMarker); }
+bool IsAnyLine(std::string_view) { return true; }
+
+// The servings line waits for the directions behind its note prefix; the
+// empty line after it comes from its own line end and the one written here.
+// Written piece by piece, a long servings line stays whole.
+void WriteServingsNote(Line& line, DosFile& work) {
+  work.Write(szOrig);
+  work.Write(line.view());
+  work.Write("\n");
+}
+
+void WriteNothing(Line&, DosFile&) {}
+
+void WriteBanner(Line&, DosFile& work) {
+  work.Write(szCCBanner);
+  work.Write("\n");
+  title_written = false;
+}
+
+// Title, servings and keywords lines past 79 characters are written whole, never cut.
+void WriteTitleBlock(Line& line, DosFile& work) {
+  if (!title_written) {
+    std::string_view text = line.view();
+    text.remove_prefix(text.find(kTitleMarker) + kTitleMarker.size());
+    text = text.substr(0, text.find('\n'));
+    work.Write(szCCStars);
+    work.Write("\n");
+    work.Write(szCCTitleOpen);
+    work.Write(text);
+    work.Write(szCCTitleClose);
+    work.Write("\n");
+    work.Write(szCCStars);
+    work.Write("\n\n");
+  }
+  title_written = true;
+}
+
+void WriteCategoriesBlock(Line& line, DosFile& work) {
+  static std::string categories;
+  BuildCompuChefCategories(line.view(), &categories);
+  work.Write(categories);
+  work.Write("\n\n");
+  work.Write(szCCCalories);
+  work.Write("\n");
+  work.Write(szCCFatGrams);
+  work.Write("\n");
+  work.Write(szCCCholesterol);
+  work.Write("\n\n");
+  work.Write(szCCIngredients);
+  work.Write("\n");
+}
+
+void WriteRewrittenLine(Line& line, DosFile& work) {
+  RewriteCompuChefIngredient(&line);
+  work.Write(line.view());
+}
+
+// Every Larderly line is handled by the first row whose test it passes.
+struct FirstPassRow {
+  bool (*matches)(std::string_view line);
+  void (*write)(Line& line, DosFile& work);
+};
+constexpr FirstPassRow kFirstPassRows[] = {
+    {IsServingsLine, WriteServingsNote},
+    {IsIngredientsMarker, WriteNothing},
+    {IsDirectionsMarker, WriteNothing},
+    {IsBeginLine, WriteNothing},
+    {IsEndLine, WriteBanner},
+    {IsTitleLine, WriteTitleBlock},
+    {IsKeywordsLine, WriteCategoriesBlock},
+    {IsAnyLine, WriteRewrittenLine},
+};
+
+}  // namespace
+
+void BuildCompuChefCategories(std::string_view keywords_line, std::string* categories) {
+  std::string_view keywords = keywords_line;
+  keywords.remove_prefix(keywords.find(kKeywordsMarker) + kKeywordsMarker.size());
+  std::string& out = *categories;
+  out.clear();
+  out.reserve(szCCCategories.size() + 2 * keywords.size() + 2);
+  // Commas separate the pieces, a run of them like one; each piece keeps its
+  // own blanks and is followed by one blank.
+  auto append_piece = [&out](std::string_view piece) {
+    out.append(piece);
+    out.push_back(' ');
+  };
+  // The first piece is szCCCategories, a blank unless the keywords bring
+  // one, and the keywords up to the first comma.
+  size_t comma = keywords.find(',');
+  out.append(szCCCategories);
+  if (!keywords.starts_with(' ')) out.push_back(' ');
+  append_piece(keywords.substr(0, comma));
+  for (size_t at = comma; at < keywords.size();) {
+    size_t next = keywords.find(',', at + 1);
+    if (next == std::string_view::npos) next = keywords.size();
+    if (next > at + 1) append_piece(keywords.substr(at + 1, next - at - 1));
+    at = next;
+  }
+  // The blank after the last piece goes, and the line end only when the line
+  // had one, so a keywords line without one keeps its last character.
+  out.pop_back();
+  if (out.back() == '\n') out.pop_back();
+}
+
+void LarderlyToWorkFile(DosFile& larderly, DosFile& work) {
+  title_written = false;
+  Line line;
+  for (;;) {
+    line.Clear();
+    if (!larderly.ReadLine(line)) return;
+    for (const FirstPassRow& row : kFirstPassRows) {
+      if (row.matches(line.view())) {
+        row.write(line, work);
+        break;
+      }
+    }
+  }
+}
+
+int LarderlyToCompuChef() {
+  std::unique_ptr<DosFile> work = CreateWorkFile();
+  LarderlyToWorkFile(*fpSplit[kLarderly], *work);
+  CloseWorkFile(work);
+  ConsoleWrite("Pass 1 of LD to CC Conversion successful\n");
+  CompuChefSecondPass();
+  return 0;
+}

@@ -1,0 +1,245 @@
+// The second pass of the two-pass conversions into Meal-Master. A first pass
+// has left TEMPBOOK holding recipes in the Meal-Master frame with rewritten
+// ingredient lines; this pass settles each body: an empty line before and after
+// the ingredient block, the lines held back until that block ends (notes marked
+// "Orig-" and text that came before the first ingredient), directions indented
+// by two blanks, sub-headings opened by 36 dashes, section labels dropped.
+#include "to_mealmaster/mealmaster_second_pass.h"
+
+#include <string_view>
+#include <vector>
+
+#include "platform/line.h"
+#include "split/fixed_lines.h"
+#include "split/recipe_formats.h"
+#include "split/work_file.h"
+
+namespace {
+
+constexpr std::string_view kHeaderStart = szMMHeader.substr(0, 31);
+constexpr std::string_view kCategoriesStart = szMMCategories.substr(0, 11);
+constexpr std::string_view kTitleStart = szMMTitle.substr(0, 11);
+constexpr size_t kEndDashes = 70;
+constexpr size_t kSubHeadingDashes = 36;
+constexpr size_t kDroppedRun = 50;   // a dash run this long is a rule, not a heading
+constexpr size_t kWidestText = 78;   // indented and sub-heading forms, before the line end
+
+enum class State { kOutside, kServings, kIngredients };
+
+struct SecondPass {
+  explicit SecondPass(DosFile& mealmast) : out(mealmast) { held_lines.reserve(16); }
+
+  DosFile& out;
+  State state = State::kOutside;
+  bool previous_was_ingredient = false;
+  // Without a fixed limit: a recipe may hold back any number of lines.
+  std::vector<Line> held_lines;
+  bool line_open = false;  // the last text written has no line end yet
+};
+
+void Write(SecondPass& pass, std::string_view text) {
+  if (text.empty()) return;
+  pass.out.Write(text);
+  pass.line_open = text.back() != '\n';
+}
+
+bool IsSectionLabel(std::string_view line) {
+  return Contains(line, "DIRECTIONS") || Contains(line, "Ingredients:") ||
+         Contains(line, "Directions:") || Contains(line, "=====");
+}
+
+bool IsEndLine(std::string_view line) { return StartsWithFirst(line, szMMEnd, kEndDashes); }
+bool IsHeaderLine(std::string_view line) { return StartsWith(line, kHeaderStart); }
+
+// A leading number greater than 0 that is not followed by "." or ")". As in
+// the ingredient rewriting, a number past the 16-bit range counts as none.
+bool IsIngredientLine(std::string_view line) {
+  size_t i = 0;
+  while (i < line.size() && (line[i] == ' ' || line[i] == '\t')) ++i;
+  bool negative = false;
+  if (i < line.size() && (line[i] == '-' || line[i] == '+')) negative = line[i++] == '-';
+  long value = 0;
+  for (; i < line.size() && line[i] >= '0' && line[i] <= '9'; ++i) {
+    if (value <= 32767) value = value * 10 + (line[i] - '0');
+  }
+  if (negative || value <= 0 || value > 32767) return false;
+  return i == line.size() || (line[i] != '.' && line[i] != ')');
+}
+
+// Two blanks and the line; a line past 78 characters keeps its first 78 and
+// gets a line end.
+void WriteIndented(SecondPass& pass, std::string_view line) {
+  Write(pass, "  ");
+  if (line.size() > kWidestText) {
+    Write(pass, line.substr(0, kWidestText));
+    Write(pass, "\n");
+  } else {
+    Write(pass, line);
+  }
+}
+
+// The run of "-" and "+" that begins at the first "---" of the line, with its
+// place; a run of 0 when the line holds no "---".
+struct DashRun {
+  size_t at = 0;
+  size_t length = 0;
+};
+
+DashRun FindDashRun(std::string_view line) {
+  DashRun run;
+  run.at = line.find("---");
+  if (run.at == std::string_view::npos) return DashRun{};
+  size_t end = run.at;
+  while (end < line.size() && (line[end] == '-' || line[end] == '+')) ++end;
+  run.length = end - run.at;
+  return run;
+}
+
+// 36 dashes and the text after the run; past 78 characters it keeps its first
+// 78 and gets a line end. The text before the run is dropped.
+void WriteSubHeading(SecondPass& pass, std::string_view line, const DashRun& run) {
+  static constexpr std::string_view kDashes = szMMEnd.substr(0, kSubHeadingDashes);
+  std::string_view rest = line.substr(run.at + run.length);
+  Write(pass, kDashes);
+  if (kDashes.size() + rest.size() > kWidestText) {
+    Write(pass, rest.substr(0, kWidestText - kDashes.size()));
+    Write(pass, "\n");
+  } else {
+    Write(pass, rest);
+  }
+}
+
+// Held lines come out indented, in order; held empty lines are left out.
+void WriteHeldLines(SecondPass& pass) {
+  for (const Line& held : pass.held_lines) {
+    if (held.view().starts_with('\n')) continue;
+    WriteIndented(pass, held.view());
+  }
+  pass.held_lines.clear();
+}
+
+void HoldLine(SecondPass& pass, std::string_view line) {
+  pass.held_lines.emplace_back();
+  pass.held_lines.back().Assign(line);
+}
+
+void EndIngredientBlock(SecondPass& pass) {
+  Write(pass, "\n");
+  WriteHeldLines(pass);
+  pass.state = State::kOutside;
+}
+
+void WriteEndLine(SecondPass& pass) {
+  Write(pass, szMMEnd);
+  Write(pass, "\n");
+  pass.state = State::kOutside;
+}
+
+// A line met outside an ingredient block, with or without a servings line
+// seen; the first rule that fits decides.
+void OutsideIngredientBlock(SecondPass& pass, std::string_view line) {
+  if (IsSectionLabel(line)) return;
+  if (Contains(line, "Orig-")) {
+    HoldLine(pass, line);
+    return;
+  }
+  if (Contains(line, "Servings:")) {
+    Write(pass, line);
+    pass.state = State::kServings;
+    return;
+  }
+  if (IsEndLine(line)) {
+    // Lines still held (a recipe without ingredient lines) stay in their recipe.
+    WriteHeldLines(pass);
+    WriteEndLine(pass);
+    return;
+  }
+  if (IsHeaderLine(line)) {
+    // A recipe left without its end line keeps its held lines too.
+    WriteHeldLines(pass);
+    Write(pass, line);
+    pass.state = State::kOutside;
+    return;
+  }
+  if (StartsWith(line, kCategoriesStart) || StartsWith(line, kTitleStart)) {
+    Write(pass, line);
+    return;
+  }
+  if (DashRun run = FindDashRun(line); run.length > 0) {
+    if (run.length >= kDroppedRun) return;
+    Write(pass, "\n");
+    WriteSubHeading(pass, line, run);
+    return;
+  }
+  if (pass.state == State::kOutside) {
+    WriteIndented(pass, line);
+  } else if (!IsIngredientLine(line)) {
+    HoldLine(pass, line);
+  } else {
+    Write(pass, "\n");
+    Write(pass, line);
+    pass.state = State::kIngredients;
+    pass.previous_was_ingredient = true;
+  }
+}
+
+// A line met inside an ingredient block; two non-ingredient lines in a row,
+// neither a sub-heading, end the block.
+void InIngredientBlock(SecondPass& pass, std::string_view line) {
+  if (IsEndLine(line)) {
+    // An end line right after the ingredients closes the block, then the recipe.
+    EndIngredientBlock(pass);
+    WriteEndLine(pass);
+    return;
+  }
+  if (IsHeaderLine(line)) {
+    // So does the next recipe's header when this recipe has no end line.
+    EndIngredientBlock(pass);
+    Write(pass, line);
+    return;
+  }
+  if (IsIngredientLine(line)) {
+    Write(pass, line);
+    pass.previous_was_ingredient = true;
+    return;
+  }
+  if (DashRun run = FindDashRun(line); run.length > 0) {
+    if (run.length < kDroppedRun) WriteSubHeading(pass, line, run);
+    return;
+  }
+  if (pass.previous_was_ingredient) {
+    HoldLine(pass, line);
+    pass.previous_was_ingredient = false;
+    return;
+  }
+  EndIngredientBlock(pass);
+  if (IsSectionLabel(line) || Contains(line, "QUAN    ")) return;
+  WriteIndented(pass, line);
+}
+
+}  // namespace
+
+int MealMasterSecondPass() {
+  std::unique_ptr<DosFile> tempbook = OpenWorkFile();
+  SecondPass pass(*fpSplit[kMealMaster]);
+  Line line;
+  for (;;) {
+    line.Clear();
+    if (!tempbook->ReadLine(line)) break;
+    if (pass.state == State::kIngredients) {
+      InIngredientBlock(pass, line.view());
+    } else {
+      OutsideIngredientBlock(pass, line.view());
+    }
+  }
+  // The end of TEMPBOOK closes an open block and lets no held line go lost.
+  if (pass.state == State::kIngredients) {
+    EndIngredientBlock(pass);
+  } else {
+    WriteHeldLines(pass);
+  }
+  // The next conversion appends to MEALMAST: its first line must not join ours.
+  if (pass.line_open) Write(pass, "\n");
+  RemoveWorkFile(tempbook);
+  return 0;
+}

@@ -1,0 +1,41 @@
+// MRS to Meal-Master, first pass: the start line opens a fixed block (the
+// header, the recipe's second line copied, the title from the name line, the
+// categories from the keys line, the fixed servings line), a "--- " line ends
+// the recipe, and every other line goes to the ingredient rewriting.
+#include "split/fixed_lines.h"
+#include "to_mealmaster/first_pass.h"
+#include "to_mealmaster/to_mealmaster.h"
+
+namespace {
+
+// The name and keys lines carry an 11-character label before their text.
+constexpr size_t kLabelWidth = 11;
+
+bool IsRecipeStart(std::string_view line) {
+  return StartsWithFirst(line, "MRS: MASTER RECIPE SYSTEM", 20);
+}
+bool IsRecipeEnd(std::string_view line) { return StartsWith(line, "--- "); }
+
+void WriteStartBlock(FirstPass& pass, Line& line) {
+  WriteMMHeader(pass);
+  ReadHeaderLine(pass, line);
+  WriteCopiedLine(pass, line.view());
+  ReadHeaderLine(pass, line);
+  WriteFieldLine(pass, szMMTitle, TextFrom(line.view(), kLabelWidth));
+  ReadHeaderLine(pass, line);
+  WriteFieldLine(pass, szMMCategories, TextFrom(line.view(), kLabelWidth));
+  pass.work.Write(kFixedServings);
+  pass.work.Write("\n");
+}
+
+constexpr FirstPassRule kMrsRules[] = {
+    {IsRecipeStart, WriteStartBlock},
+    {IsRecipeEnd, WriteEndInstead},
+};
+
+}  // namespace
+
+int MrsToMealMaster() {
+  return RunMealMasterFirstPass(
+      {kMrs, kMrsRules, "Pass 1 of MRS to MM Conversion successful\n"});
+}
