@@ -30,7 +30,7 @@ struct MeasureGroup {
 
 const std::vector<MeasureGroup>& MeasureGroups() {
   static const std::vector<MeasureGroup> groups = {
-      {"tablespoon", 0, 17, "tablespoons", " T ", {"tablespoon", "tbsp", "tbl", "tbs", "T"}},
+      {"tablespoon", 0, 17, "tablespoons", " T ", {"tablespoon", "tb", "T"}},
       {"teaspoon", 18, 32, "teaspoons", " t ", {"teaspoon", "tsp", "ts", "t"}},
       {"pint", 33, 42, "pints", " PT ", {"pint", "pt"}},
       {"can", 43, 52, " cans ", " tin ", {"can", "cn", "tin"}},
@@ -236,6 +236,8 @@ TEST_F(ReferenceData, MeasuresInsideOtherWordsAreNotTaken) {
       {"1 pkg. dry yeast\n", "package", "package"},
       {"6 pcs chicken\n", "each", "each"},
       {"      1 T  sugar\n", "tablespoon", "tablespoon"},
+      {"      4 tb Butter\n", "tablespoon", "tablespoon"},
+      {"      2 t  Lemon juice\n", "teaspoon", "teaspoon"},
       {"      2 ts salt\n", "teaspoon", "teaspoon"},
       {"    1/2 c  flour\n", "cup", "cup"},
       {"      1 cn corn\n", "can", "can"},
