@@ -72,11 +72,14 @@ void ConsoleWriteNumber(int64_t value) {
 // place; any other number is formatted afresh.
 void ConsoleProgress(int64_t line_number) {
   static constexpr std::string_view kPrefix = "Input File Line # ";
-  // The prefix, the digits right-aligned before the carriage return.
-  static char text[kPrefix.size() + 24];
-  static constexpr size_t kEnd = sizeof text - 1;  // where the '\r' stands
-  static size_t start = kEnd;                      // where the prefix begins
-  static int64_t shown = -1;                       // -1: nothing formatted yet
+  // The longest progress text: the prefix, a sign, 19 digits and the '\r'.
+  static constexpr size_t kLongest = kPrefix.size() + 21;
+  // The prefix and the digits, right-aligned before the carriage return at
+  // kEnd; behind it room for the fixed-size copy below.
+  static char text[2 * kLongest];
+  static constexpr size_t kEnd = kLongest - 1;
+  static size_t start = kEnd;  // where the prefix begins
+  static int64_t shown = -1;   // -1: nothing formatted yet
 
   if (shown >= 0 && line_number > 0 && line_number - 1 == shown) {
     size_t i = kEnd;
@@ -96,7 +99,19 @@ void ConsoleProgress(int64_t line_number) {
     text[kEnd] = '\r';
   }
   shown = line_number;
-  ConsoleWrite(std::string_view(text + start, kEnd + 1 - start));
+
+  size_t length = kEnd + 1 - start;
+  ConsoleBuffer& out = Output();
+  if (kConsoleBufferSize - out.used >= kLongest) {
+    // A copy of kLongest bytes, a size known here, is done inline and costs
+    // less than a call that copies the exact length; the bytes past the text
+    // land in the free part of the buffer and are overwritten by what comes
+    // next.
+    std::memcpy(out.bytes + out.used, text + start, kLongest);
+    out.used += length;
+  } else {
+    ConsoleWrite(std::string_view(text + start, length));
+  }
 }
 
 void ConsoleFlush() { Output().Flush(); }

@@ -8,8 +8,8 @@
 // 6-character unit field and the text when it starts with a quantity, or into
 // a line of one "ea" when it ends with a name from the ingredient table past
 // column 31; any other line is left exactly as it was. Reads the measure and
-// ingredient tables. The result has at most 80 characters; one that would be
-// longer is cut to its first 79.
+// ingredient tables. A rewritten line has at most 80 characters; one that
+// would be longer is cut to its first 79.
 void RewriteCompuChefIngredient(Line* line);
 
 #endif  // RECXLATE_TO_COMPUCHEF_COMPUCHEF_REWRITE_H_

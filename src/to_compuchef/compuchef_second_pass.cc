@@ -107,7 +107,7 @@ void EndIngredientList(const Line* ending_line) {
   ingredients_flag = false;
 }
 
-// Held lines still waiting when a recipe closes go under a directions heading, so they stay with their recipe.
+// Held lines waiting when a recipe closes go under a directions heading, staying with it.
 void WriteWaitingHeldLines() {
   if (held_lines.empty()) return;
   compchef->Write("\n");

@@ -48,6 +48,7 @@ void WriteServingsNote(Line& line, DosFile& work) {
 
 void WriteNothing(Line&, DosFile&) {}
 
+// The banner gets one line end; an empty line after it comes only from the source.
 void WriteBanner(Line&, DosFile& work) {
   work.Write(szCCBanner);
   work.Write("\n");

@@ -30,8 +30,11 @@ int RunMealMasterFirstPass(const FirstPassConversion& conversion) {
     if (const FirstPassRule* rule = FirstRuleThatApplies(conversion.rules, line.view())) {
       rule->write(pass, line);
     } else {
+      bool had_line_end = line.view().ends_with('\n');
       RewriteMealMasterIngredient(&line);
       pass.work.Write(line.view());
+      // A rewritten line cut to length keeps the line end of the line it came from.
+      if (had_line_end && !line.view().ends_with('\n')) pass.work.Write("\n");
     }
   }
   CloseWorkFile(work);
@@ -41,13 +44,26 @@ int RunMealMasterFirstPass(const FirstPassConversion& conversion) {
   return 0;
 }
 
-void ReadHeaderLine(FirstPass& pass, Line& line) {
+void ReadNextLine(FirstPass& pass, Line& line) {
   line.Clear();
   pass.source.ReadLine(line);
 }
 
 std::string_view TextFrom(std::string_view line, size_t from) {
   return from < line.size() ? line.substr(from) : std::string_view();
+}
+
+void AppendCommaPieces(std::string_view text, std::string& out) {
+  size_t start = 0;
+  while (start < text.size()) {
+    size_t comma = text.find(',', start);
+    if (comma == std::string_view::npos) comma = text.size();
+    if (comma > start) {
+      out.append(text.substr(start, comma - start));
+      out += ' ';
+    }
+    start = comma + 1;
+  }
 }
 
 void WriteFieldLine(FirstPass& pass, std::string_view prefix, std::string_view text) {

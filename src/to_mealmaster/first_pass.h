@@ -7,6 +7,7 @@
 #define RECXLATE_TO_MEALMASTER_FIRST_PASS_H_
 
 #include <span>
+#include <string>
 #include <string_view>
 
 #include "platform/dos_file.h"
@@ -32,13 +33,17 @@ struct FirstPassConversion {
 
 int RunMealMasterFirstPass(const FirstPassConversion& conversion);
 
-// Reads the next line of a recipe's fixed block by its position, without a
-// test for the end of the file: there it yields an empty line, and the main
-// loop's next read ends the pass.
-void ReadHeaderLine(FirstPass& pass, Line& line);
+// Reads the next line of a recipe's fixed block, taken by its position,
+// without a test for the end of the file: there it yields an empty line, and
+// the main loop's next read ends the pass.
+void ReadNextLine(FirstPass& pass, Line& line);
 
 // The text of `line` from position `from` on; empty when the line is shorter.
 std::string_view TextFrom(std::string_view line, size_t from);
+
+// Appends the pieces of `text` between its commas, each followed by one
+// blank; empty pieces are left out, so every comma becomes a blank.
+void AppendCommaPieces(std::string_view text, std::string& out);
 
 // Writes `prefix` and `text` as one line: a title or categories line ends
 // with a line end even when its text is missing or was cut off.

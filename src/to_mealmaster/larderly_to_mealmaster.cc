@@ -59,16 +59,7 @@ std::string CategoriesLine(std::string_view line) {
   text += keywords;
   std::string joined;
   joined.reserve(text.size() + 16);
-  size_t start = 0;
-  while (start <= text.size()) {
-    size_t comma = text.find(',', start);
-    if (comma == std::string::npos) comma = text.size();
-    if (comma > start) {
-      joined.append(text, start, comma - start);
-      joined += ' ';
-    }
-    start = comma + 1;
-  }
+  AppendCommaPieces(text, joined);
   // The line end and the last blank go; a line without its line end loses
   // its last character instead.
   joined.resize(joined.size() >= 2 ? joined.size() - 2 : 0);
@@ -82,8 +73,7 @@ void WriteCategoriesOnce(FirstPass& pass, Line& line) {
     pass.work.Write(kFixedServings);
     pass.work.Write("\n");
     // The empty line that follows the keywords line in a Larderly export.
-    Line dropped;
-    ReadHeaderLine(pass, dropped);
+    ReadNextLine(pass, line);
   }
   categories_written = true;
 }

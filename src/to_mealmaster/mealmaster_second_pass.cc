@@ -226,6 +226,11 @@ int MealMasterSecondPass() {
   for (;;) {
     line.Clear();
     if (!tempbook->ReadLine(line)) break;
+    if (pass.line_open) {
+      // The rest of a line longer than one read follows its piece written unchanged.
+      Write(pass, line.view());
+      continue;
+    }
     if (pass.state == State::kIngredients) {
       InIngredientBlock(pass, line.view());
     } else {

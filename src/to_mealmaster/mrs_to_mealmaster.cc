@@ -18,11 +18,11 @@ bool IsRecipeEnd(std::string_view line) { return StartsWith(line, "--- "); }
 
 void WriteStartBlock(FirstPass& pass, Line& line) {
   WriteMMHeader(pass);
-  ReadHeaderLine(pass, line);
+  ReadNextLine(pass, line);
   WriteCopiedLine(pass, line.view());
-  ReadHeaderLine(pass, line);
+  ReadNextLine(pass, line);
   WriteFieldLine(pass, szMMTitle, TextFrom(line.view(), kLabelWidth));
-  ReadHeaderLine(pass, line);
+  ReadNextLine(pass, line);
   WriteFieldLine(pass, szMMCategories, TextFrom(line.view(), kLabelWidth));
   pass.work.Write(kFixedServings);
   pass.work.Write("\n");

@@ -43,7 +43,7 @@ void WriteHeaderBlock(FirstPass& pass, Line& line) {
     pass.work.Write(" Import\n");
     pass.work.Write(kFixedServings);
     pass.work.Write("\n");
-    ReadHeaderLine(pass, line);
+    ReadNextLine(pass, line);
   }
   begun = true;
 }

@@ -14,10 +14,10 @@ bool IsRecipeEnd(std::string_view line) { return StartsWith(line, "--- "); }
 void WriteStartBlock(FirstPass& pass, Line& line) {
   WriteMMHeader(pass);
   pass.work.Write("\n");
-  ReadHeaderLine(pass, line);
+  ReadNextLine(pass, line);
   // The title line's first six characters are not part of the title.
   WriteFieldLine(pass, szMMTitle, TextFrom(line.view(), 6));
-  ReadHeaderLine(pass, line);
+  ReadNextLine(pass, line);
   pass.work.Write(szMMCategories);
   pass.work.Write(" Import\n");
   pass.work.Write(kFixedServings);

@@ -30,16 +30,9 @@ void WriteCategories(FirstPass& pass, std::string_view list) {
   text += list;
   // A list cut off without its line end gets one, so the servings line stays its own.
   if (!text.ends_with('\n')) text += '\n';
-  size_t start = 0;
-  while (start < text.size()) {
-    size_t comma = text.find(',', start);
-    if (comma == std::string::npos) comma = text.size();
-    if (comma > start) {
-      pass.work.Write(std::string_view(text).substr(start, comma - start));
-      pass.work.Write(" ");
-    }
-    start = comma + 1;
-  }
+  std::string pieces;
+  AppendCommaPieces(text, pieces);
+  pass.work.Write(pieces);
 }
 
 void WriteHeaderBlock(FirstPass& pass, Line& line) {
@@ -47,16 +40,16 @@ void WriteHeaderBlock(FirstPass& pass, Line& line) {
   if (recipe_open) WriteMMEnd(pass);
   recipe_open = true;
   WriteMMHeader(pass);
-  ReadHeaderLine(pass, line);
+  ReadNextLine(pass, line);
   WriteCopiedLine(pass, line.view());
-  ReadHeaderLine(pass, line);  // file name
-  ReadHeaderLine(pass, line);  // recipe number
-  ReadHeaderLine(pass, line);
+  ReadNextLine(pass, line);  // file name
+  ReadNextLine(pass, line);  // recipe number
+  ReadNextLine(pass, line);
   WriteFieldLine(pass, szMMTitle, TextFrom(line.view(), kLabelWidth));
-  ReadHeaderLine(pass, line);
+  ReadNextLine(pass, line);
   WriteCategories(pass, TextFrom(line.view(), kLabelWidth));
-  ReadHeaderLine(pass, line);  // source
-  ReadHeaderLine(pass, line);
+  ReadNextLine(pass, line);  // source
+  ReadNextLine(pass, line);
   pass.work.Write(" Servings:  4\n\n");
 }
 

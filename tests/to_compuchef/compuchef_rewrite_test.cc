@@ -3,34 +3,14 @@
 // ingredient table and the length cut.
 #include "to_compuchef/compuchef_rewrite.h"
 
-#include <map>
 #include <string>
 
 #include <gtest/gtest.h>
 
 #include "run/reference_lists.h"
+#include "to_compuchef/compuchef_test_tables.h"
 
 namespace {
-
-// A measure table with each word at a place of its group; every other place
-// holds a filler that no test line contains.
-void InstallTables(const std::map<int, std::string>& measures, int count = 170) {
-  ClearReferenceLists();
-  for (int i = 0; i < count; ++i) {
-    auto word = measures.find(i);
-    std::string entry = "~";
-    entry += std::to_string(i);
-    ASSERT_TRUE(AddMeasureEntry(word != measures.end() ? word->second : entry));
-  }
-  ASSERT_TRUE(AddIngredientEntry("salt\n"));
-  ASSERT_TRUE(AddIngredientEntry("parsley\n"));
-}
-
-const std::map<int, std::string> kMeasures = {
-    {0, "tablespoons"}, {1, "tablespoon"}, {18, "teaspoons"}, {19, "teaspoon"},
-    {53, "pounds"},     {54, "pound"},     {69, "ounces"},    {95, "cups"},
-    {96, "cup"},        {118, "package"},  {136, "large"},    {169, "pinch"},
-};
 
 std::string Rewrite(const std::string& text) {
   Line line;
@@ -49,7 +29,7 @@ void PrintTo(const RewriteCase& c, std::ostream* os) { *os << c.name; }
 
 class CompuChefRewriteTable : public testing::TestWithParam<RewriteCase> {
  protected:
-  void SetUp() override { InstallTables(kMeasures); }
+  void SetUp() override { InstallTables(); }
 };
 
 TEST_P(CompuChefRewriteTable, RewritesTheLineAsItsRuleSays) {
@@ -154,7 +134,7 @@ TEST(CompuChefRewrite, EmptyListEntriesOnlyKeepThePlacesOfTheOthers) {
 }
 
 TEST(CompuChefRewrite, LineWithoutLineEndKeepsItsText) {
-  InstallTables(kMeasures);
+  InstallTables();
   EXPECT_EQ(Rewrite("2 cups flour"), "       2        cup    flour");
   EXPECT_EQ(Rewrite("1 1/2"), "       1 1/2    ea    ");
 }

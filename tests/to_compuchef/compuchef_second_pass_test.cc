@@ -11,6 +11,7 @@
 #include "split/recipe_formats.h"
 #include "support/test_support.h"
 #include "to_compuchef/compuchef_fixed_lines.h"
+#include "to_compuchef/compuchef_test_tables.h"
 
 namespace {
 
@@ -30,11 +31,7 @@ std::string RunSecondPass(const std::string& tempbook, bool* tempbook_left = nul
   fpSplit[kCompuChef].reset();
   if (tempbook_left != nullptr) *tempbook_left = FileExists("TEMPBOOK");
   std::string bytes = ReadFile("COMPCHEF");
-  std::string text;
-  for (size_t i = 0; i < bytes.size(); ++i) {
-    if (bytes[i] == '\r' && i + 1 < bytes.size() && bytes[i + 1] == '\n') continue;
-    text += bytes[i];
-  }
+  std::string text = FromDos(bytes);
   EXPECT_EQ(Dos(text), bytes) << "every line end goes out as CR LF";
   return text;
 }

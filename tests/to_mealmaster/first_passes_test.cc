@@ -55,11 +55,13 @@ INSTANTIATE_TEST_SUITE_P(
                       kLarderly,
                       kLdBegin + "Title: Toast\nServings: 1\nToast the bread.\n"
                                  "-End Recipe Export-\n",
-                      kH + "     Title: Toast\n  \n  Toast the bread.\n    Orig-Servings: 1\n" + kE},
+                      kH + "     Title: Toast\n  \n  Toast the bread.\n"
+                           "    Orig-Servings: 1\n" + kE},
         FirstPassCase{"ShortEndLineLeavesTheCategoriesFlagSet", LarderlyToMealMaster, kLarderly,
                       kLdBegin + "Title: One\nKeywords: A\n\nStir.\n-End Rec\n" + kLdBegin +
                           "Title: Two\nKeywords: B\nShake.\n-End Recipe Export-\n",
-                      kH + "     Title: One\nCategories: A\n" + kServings + "  Stir.\n  -End Rec\n" +
+                      kH + "     Title: One\nCategories: A\n" + kServings +
+                          "  Stir.\n  -End Rec\n" +
                           kH + "     Title: Two\n  Shake.\n" + kE},
         FirstPassCase{"TitleLineWithServingsIsANote", LarderlyToMealMaster, kLarderly,
                       kLdBegin + "Keywords: Pies\n\nTitle: Pie Servings: 8\n-End Recipe Export-\n",
@@ -126,7 +128,8 @@ INSTANTIATE_TEST_SUITE_P(
     VittlesToMealMaster, FirstPassIntoMealMaster,
     testing::Values(
         FirstPassCase{"HeaderBlockGivesTitleCategoriesAndFixedServings", VittlesToMealMaster,
-                      kVittles, VittlesBlock("Bean Soup", "beef, beans") + "Soak the beans.\n--- \n",
+                      kVittles,
+                      VittlesBlock("Bean Soup", "beef, beans") + "Soak the beans.\n--- \n",
                       kH + "  Exported\n     Title:  Bean Soup\nCategories:  beef  beans\n" +
                           kServings + "  Soak the beans.\n" + kE},
         FirstPassCase{"SecondHeaderClosesTheRecipeBefore", VittlesToMealMaster, kVittles,

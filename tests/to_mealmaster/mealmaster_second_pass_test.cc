@@ -40,7 +40,8 @@ INSTANTIATE_TEST_SUITE_P(
                        kFrame + "\n      2 c   beef\n      1 T   salt\n\n    Orig-Servings: 6\n"
                                 "  Brown the beef.\n  Simmer it.\n" + kE},
         SecondPassCase{"SingleNonIngredientLineInsideABlockIsHeld",
-                       kFrame + "      2 c   flour\nSift it twice\n      1 ts  salt\n\n\nMix.\n" + kE,
+                       kFrame + "      2 c   flour\nSift it twice\n      1 ts  salt\n\n\n"
+                                "Mix.\n" + kE,
                        kFrame + "\n      2 c   flour\n      1 ts  salt\n\n  Sift it twice\n  \n"
                                 "  Mix.\n" + kE},
         SecondPassCase{"EmptyLineOutsideABlockIsTwoBlanks",
@@ -50,12 +51,13 @@ INSTANTIATE_TEST_SUITE_P(
                        kH + "-----FILLING-----\n" + kE,
                        kH + "\n" + kDashes36 + "FILLING-----\n" + kE},
         SecondPassCase{"SubHeadingInsideABlockKeepsTheBlockGoing",
-                       kFrame + "      2 c   beef\n-----FILLING-----\n      1 T   salt\n\nCook.\n" + kE,
-                       kFrame + "\n      2 c   beef\n" + kDashes36 + "FILLING-----\n      1 T   salt\n"
-                                "\n  Cook.\n" + kE},
+                       kFrame + "      2 c   beef\n-----FILLING-----\n      1 T   salt\n\n"
+                                "Cook.\n" + kE,
+                       kFrame + "\n      2 c   beef\n" + kDashes36 +
+                           "FILLING-----\n      1 T   salt\n\n  Cook.\n" + kE},
         SecondPassCase{"SubHeadingAfterAHeldLineDoesNotEndTheBlock",
-                       kFrame + "      2 c   beef\nnote\nMake the ---+ SAUCE\n      1 T   salt\n\nCook.\n" +
-                           kE,
+                       kFrame + "      2 c   beef\nnote\nMake the ---+ SAUCE\n      1 T   salt\n"
+                                "\nCook.\n" + kE,
                        kFrame + "\n      2 c   beef\n" + kDashes36 + " SAUCE\n      1 T   salt\n\n"
                                 "  note\n  Cook.\n" + kE},
         SecondPassCase{"LongSubHeadingKeepsItsFirst78Characters",
@@ -83,6 +85,14 @@ INSTANTIATE_TEST_SUITE_P(
         SecondPassCase{"LongLineIsIndentedWithIts78FirstCharacters",
                        kH + std::string(79, 'y') + "rest\n" + kE,
                        kH + "  " + std::string(78, 'y') + "\n  rest\n" + kE},
+        SecondPassCase{"RestOfALongIngredientLineStaysOnItsLine",
+                       kFrame + "      1 c   " + std::string(67, 'x') +
+                           "\n      2 c   flour\n\n\n" + kE,
+                       kFrame + "\n      1 c   " + std::string(67, 'x') +
+                           "\n      2 c   flour\n\n  \n" + kE},
+        SecondPassCase{"LongTitleLineIsWrittenWhole",
+                       kH + "     Title: " + std::string(69, 't') + "\n" + kE,
+                       kH + "     Title: " + std::string(69, 't') + "\n" + kE},
         SecondPassCase{"EmptyTempbookWritesNothing", "", ""}),
     [](const testing::TestParamInfo<SecondPassCase>& info) { return info.param.name; });
 

@@ -1,0 +1,77 @@
+// Runs the built program the way a careless user or a broken machine would:
+// with standard input or output closed, as another user, under a time limit,
+// and reports how much memory it took.
+#ifndef RECXLATE_TESTS_HARDENING_CHILD_RUN_H_
+#define RECXLATE_TESTS_HARDENING_CHILD_RUN_H_
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include <fcntl.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "support/test_support.h"
+
+struct ChildOptions {
+  std::vector<std::string> args;
+  std::string typed;          // standard input
+  bool close_stdin = false;   // descriptor 0 closed, not merely at its end
+  bool close_stdout = false;  // descriptor 1 closed
+  uid_t uid = 0;              // run as this user when not 0 (needs root)
+  unsigned time_limit = 300;  // seconds; a run that takes longer hangs
+};
+
+struct ChildResult {
+  int exit_code = -1;  // 128 + signal when killed; 128 + SIGALRM on a hang
+  std::string output;
+  long max_rss_kb = 0;
+};
+
+inline ChildResult RunChild(const std::string& dir, const ChildOptions& options) {
+  namespace fs = std::filesystem;
+  std::string base = (fs::temp_directory_path() / "recxlate-child-XXXXXX").string();
+  int base_fd = ::mkstemp(base.data());
+  if (base_fd >= 0) ::close(base_fd);
+  const std::string in_path = base + ".in";
+  const std::string out_path = base + ".out";
+  ::unlink(base.c_str());
+  WriteFile(in_path, options.typed);
+  WriteFile(out_path, "");
+  if (options.uid != 0) ::chown(out_path.c_str(), options.uid, static_cast<gid_t>(-1));
+
+  pid_t pid = ::fork();
+  if (pid == 0) {
+    int in = ::open(in_path.c_str(), O_RDONLY);
+    int out = ::open(out_path.c_str(), O_WRONLY | O_TRUNC);
+    if (options.close_stdin) ::close(0); else ::dup2(in, 0);
+    if (options.close_stdout) ::close(1); else ::dup2(out, 1);
+    if (in > 1) ::close(in);
+    if (out > 1) ::close(out);
+    if (::chdir(dir.c_str()) != 0) ::_exit(126);
+    if (options.uid != 0 && ::setuid(options.uid) != 0) ::_exit(126);
+    std::vector<std::string> copies = options.args;
+    std::string program = RECXLATE_BINARY;
+    std::vector<char*> argv{program.data()};
+    for (std::string& a : copies) argv.push_back(a.data());
+    argv.push_back(nullptr);
+    // The alarm outlives the exec and kills a run that hangs.
+    ::alarm(options.time_limit);
+    ::execv(program.c_str(), argv.data());
+    ::_exit(127);
+  }
+  int status = 0;
+  struct rusage usage {};
+  ::wait4(pid, &status, 0, &usage);
+  ChildResult result;
+  result.exit_code = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+  result.output = ReadFile(out_path);
+  result.max_rss_kb = usage.ru_maxrss;
+  ::unlink(in_path.c_str());
+  ::unlink(out_path.c_str());
+  return result;
+}
+
+#endif  // RECXLATE_TESTS_HARDENING_CHILD_RUN_H_

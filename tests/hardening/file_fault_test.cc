@@ -1,0 +1,167 @@
+// Runs of the program where the files around it fail: a split file or
+// TEMPBOOK name taken by a directory, a file on a full device, a directory
+// that cannot be listed, standard output closed. Each ends with its message
+// and exit code; nothing written is lost silently.
+#include <string>
+#include <vector>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include "child_run.h"
+#include "support/test_support.h"
+
+namespace {
+
+// In the order the run creates them, with the message of each.
+struct SplitFile {
+  const char* name;
+  const char* cannot_create;
+  std::string recipe;  // one recipe of the file's format
+};
+const SplitFile kSplitFiles[] = {
+    {"LARDERLY", "Unable to open files!\n",
+     "-Begin Recipe Export- Larderly version 0.96 Beta A\nTitle: Tea\n-End Recipe Export-\n"},
+    {"MEALMAST", "Unable to open files!\n",
+     "MMMMM----- Recipe Extracted from Meal-Master\n\n     Title: Stew\n" +
+         std::string(77, '-') + "\n"},
+    {"MRS-MAST", "Unable to open files!\n", "MRS: MASTER RECIPE\nSoup\n--- end\n"},
+    {"COMPCHEF", "Unable to open files!\n",
+     "    **********\n* Toast *\n    *** Recipe Via Compu-Chef (tm) ***\n"},
+    {"TABULET", "Unable to open files!\n", "%%%%%%%%%%%%\nRice\n--- \n"},
+    {"VITTLES", "Unable to open VITTLES file!\n", "=====< RECIPE Pie >=====\nPie\n--- \n"},
+    {"OTHER", "Unable to open OTHER file!\n", "---Begin\nOats\n---End\n"},
+};
+
+const SplitFile& Split(const std::string& name) {
+  for (const SplitFile& file : kSplitFiles) {
+    if (name == file.name) return file;
+  }
+  return kSplitFiles[0];
+}
+
+class FileFault : public testing::Test {
+ protected:
+  void SetUp() override { InstallReferenceLists(dir.path()); }
+  RunResult Run(const std::string& input, const std::vector<std::string>& args = {}) {
+    WriteFile(dir.File("IN.TXT"), input);
+    RunResult run = RunRecxlate(dir.path(), args, "IN.TXT\n");
+    EXPECT_EQ(ReadFile(dir.File("IN.TXT")), input) << "the input was changed";
+    return run;
+  }
+  void LinkToFullDevice(const char* name) {
+    ASSERT_EQ(::symlink("/dev/full", dir.File(name).c_str()), 0) << name;
+  }
+  ScratchDir dir;
+};
+
+TEST_F(FileFault, SplitFileNameTakenByADirectoryStopsWithExitCode2) {
+  for (size_t taken = 0; taken < std::size(kSplitFiles); ++taken) {
+    ScratchDir here;
+    InstallReferenceLists(here.path());
+    WriteFile(here.File("IN.TXT"), Dos(kSplitFiles[taken].recipe));
+    ::mkdir(here.File(kSplitFiles[taken].name).c_str(), 0755);
+    RunResult run = RunRecxlate(here.path(), {}, "IN.TXT\n");
+    EXPECT_EQ(run.exit_code, 2) << kSplitFiles[taken].name;
+    EXPECT_TRUE(run.output.ends_with(std::string("Input File Name: ") +
+                                     kSplitFiles[taken].cannot_create))
+        << run.output;
+    // The files created before it stay, empty; the later ones are not made.
+    for (size_t i = 0; i < std::size(kSplitFiles); ++i) {
+      if (i < taken) {
+        EXPECT_EQ(ReadFile(here.File(kSplitFiles[i].name)), "");
+      } else if (i > taken) {
+        EXPECT_FALSE(FileExists(here.File(kSplitFiles[i].name)));
+      }
+    }
+  }
+}
+
+TEST_F(FileFault, WorkFileNameTakenByADirectoryStopsTheTwoPassConversionsWithExitCode3) {
+  ::mkdir(dir.File("TEMPBOOK").c_str(), 0755);
+  const std::string larderly = Dos(Split("LARDERLY").recipe);
+  for (const char* keyword : {"MM", "CC"}) {
+    RunResult run = Run(larderly, {keyword});
+    EXPECT_EQ(run.exit_code, 3) << keyword;
+    EXPECT_TRUE(run.output.ends_with("Unable to open translate files!\n")) << run.output;
+  }
+  // The conversions into Larderly need no work file.
+  RunResult run = Run(Dos(Split("OTHER").recipe), {"LD"});
+  EXPECT_EQ(run.exit_code, 0) << run.output;
+}
+
+TEST_F(FileFault, SplitFileOnAFullDeviceIsReportedWithExitCode4) {
+  for (const SplitFile& file : kSplitFiles) {
+    ScratchDir here;
+    InstallReferenceLists(here.path());
+    WriteFile(here.File("IN.TXT"), Dos(file.recipe));
+    ASSERT_EQ(::symlink("/dev/full", here.File(file.name).c_str()), 0);
+    RunResult run = RunRecxlate(here.path(), {}, "IN.TXT\n");
+    EXPECT_EQ(run.exit_code, 4) << file.name;
+    EXPECT_TRUE(run.output.ends_with(std::string("Unable to write ") + file.name + "!\n"))
+        << run.output;
+  }
+}
+
+TEST_F(FileFault, SplitFileOnAFullDeviceThatReceivesNothingLosesNothing) {
+  LinkToFullDevice("TABULET");
+  RunResult run = Run(Dos(Split("OTHER").recipe));
+  EXPECT_EQ(run.exit_code, 0) << run.output;
+  EXPECT_EQ(ReadFile(dir.File("OTHER")), Dos(Split("OTHER").recipe));
+}
+
+TEST_F(FileFault, ConvertedRecipesOnAFullDeviceAreReportedWithExitCode4) {
+  struct Case {
+    const char* full;
+    const char* keyword;
+    const char* source;
+  };
+  const Case cases[] = {
+      {"LARDERLY", "LD", "OTHER"},     // the target of a single-pass conversion
+      {"MEALMAST", "MM", "TABULET"},   // the target of a two-pass conversion
+      {"COMPCHEF", "CC", "LARDERLY"},  // the target of the conversion to CompuChef
+      {"TEMPBOOK", "MM", "LARDERLY"},  // the work file between the passes
+      {"TEMPBOOK", "CC", "LARDERLY"},
+      {"MRS-MAST", "LD", "MRS-MAST"},  // a source, before it is read back
+  };
+  for (const Case& c : cases) {
+    ScratchDir here;
+    InstallReferenceLists(here.path());
+    WriteFile(here.File("IN.TXT"), Dos(Split(c.source).recipe));
+    ASSERT_EQ(::symlink("/dev/full", here.File(c.full).c_str()), 0);
+    RunResult run = RunRecxlate(here.path(), {c.keyword}, "IN.TXT\n");
+    EXPECT_EQ(run.exit_code, 4) << c.full << " " << c.keyword;
+    EXPECT_TRUE(run.output.ends_with(std::string("Unable to write ") + c.full + "!\n"))
+        << c.full << " " << c.keyword << ": " << run.output.substr(run.output.rfind('\r') + 1);
+  }
+}
+
+TEST_F(FileFault, DirectoryThatCannotBeListedStopsWithExitCode1BeforeThePrompt) {
+  // Root reads any directory, so the run is made as an ordinary user.
+  uid_t user = ::geteuid() == 0 ? 65534 : 0;
+  ::chmod(dir.path().c_str(), 0333);
+  ChildOptions options;
+  options.typed = "IN.TXT\n";
+  options.uid = user;
+  ChildResult run = RunChild(dir.path(), options);
+  if (run.exit_code == 126) GTEST_SKIP() << "cannot run as another user here";
+  EXPECT_EQ(run.exit_code, 1);
+  EXPECT_EQ(run.output, "\n  ERROR reading current drive - aborting program.\n");
+}
+
+TEST_F(FileFault, ClosedStandardOutputNeitherStopsTheRunNorEntersASplitFile) {
+  const std::string input = Dos(Split("LARDERLY").recipe + Split("OTHER").recipe);
+  WriteFile(dir.File("IN.TXT"), input);
+  ChildOptions options;
+  options.typed = "IN.TXT\n";
+  options.close_stdout = true;
+  ChildResult run = RunChild(dir.path(), options);
+  EXPECT_EQ(run.exit_code, 0);
+  EXPECT_EQ(ReadFile(dir.File("LARDERLY")), Dos(Split("LARDERLY").recipe));
+  EXPECT_EQ(ReadFile(dir.File("OTHER")), Dos(Split("OTHER").recipe));
+  EXPECT_EQ(ReadFile(dir.File("IN.TXT")), input);
+}
+
+}  // namespace
