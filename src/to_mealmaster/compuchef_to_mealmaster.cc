@@ -125,6 +125,8 @@ bool ConvertIngredientBlock(DosFile& out, bool& ingredient_block) {
     Line work = line;
     RewriteMealMasterIngredient(&work);
     out.Write(work.view());
+    // A rewritten line cut to length keeps the line end of the line it came from.
+    if (line.view().ends_with('\n') && !work.view().ends_with('\n')) out.Write("\n");
   }
 }
 

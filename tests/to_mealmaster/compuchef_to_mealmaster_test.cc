@@ -101,6 +101,17 @@ TEST_F(CompuChefToMealMasterUnit, WritesHeaderIngredientsDirectionsAndEnd) {
   EXPECT_EQ(Convert(compchef), Dos(expected));
 }
 
+TEST_F(CompuChefToMealMasterUnit, IngredientLineCutTo79KeepsItsLineEnd) {
+  // "    2 cup " and 68 letters make 79 characters with the line end; the
+  // rewritten line has 81 and is cut to 79, the next line still stands alone.
+  std::string letters(68, 'x');
+  std::string compchef = kTeaHeader + "    2 cup " + letters + "\n" +
+                         "    1 tsp sugar\n" + kDirectionsHeading + kClosing + "\n";
+  std::string expected = kTeaHeaderOut + "      2 c   " + letters.substr(0, 67) + "\n" +
+                         "      1 ts  sugar\n" + kMMEnd + "  \n";
+  EXPECT_EQ(Convert(compchef), Dos(expected));
+}
+
 TEST_F(CompuChefToMealMasterUnit, SubHeadingRunsBecome36DashesOrAreDropped) {
   std::string compchef = kTeaHeader +
                          "  xx-----+--FILLING\n" +
