@@ -6,6 +6,7 @@
 #include "split/fixed_lines.h"
 #include "split/recipe_formats.h"
 #include "split/splitters.h"
+#include "split/sub_heading.h"
 
 namespace {
 
@@ -40,12 +41,6 @@ void WriteServingsLine(DosFile& out, std::string_view line, size_t marker_at) {
   out.Write(text);
 }
 
-size_t DashOrPlusRun(std::string_view line) {
-  size_t run = 0;
-  while (run < line.size() && (line[run] == '-' || line[run] == '+')) ++run;
-  return run;
-}
-
 bool IsTitleLine(std::string_view line) { return StartsWith(line, "     Title"); }
 
 }  // namespace
@@ -76,14 +71,8 @@ int SplitMealMasterRecipe(Line* line) {
         out.Write("\n");
         return 0;
       }
-      // The run becomes exactly 36 dashes; a result past 78 characters keeps
-      // its first 78 and a line end, so the next line still starts afresh.
-      std::string heading(36, '-');
-      heading.append(text.substr(run));
-      if (heading.size() > 78) {
-        heading.resize(78);
-        heading += '\n';
-      }
+      std::string heading;
+      BuildSubHeading(text.substr(run), heading);
       line->Assign(heading);
       out.Write(line->view());
       continue;

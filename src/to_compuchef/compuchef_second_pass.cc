@@ -11,22 +11,19 @@
 #include "platform/dos_file.h"
 #include "split/fixed_lines.h"
 #include "split/recipe_formats.h"
+#include "split/sub_heading.h"
 #include "split/work_file.h"
 #include "to_compuchef/compuchef_fixed_lines.h"
 #include "to_compuchef/compuchef_quantity.h"
 
 namespace {
 
-constexpr std::string_view kSubHeadingStem = "------------------------------------";
-static_assert(kSubHeadingStem.size() == 36);
 constexpr std::string_view kIndent = "  ";
 constexpr size_t kBannerTestLength = 26;
 constexpr size_t kMMHeaderTestLength = 31;
 constexpr size_t kMMMarkerTestLength = 11;
 // A run of 50 or more "+" and "-" is a rule, not a sub-heading.
 constexpr size_t kLongestSubHeadingRun = 49;
-// A sub-heading longer than this is cut to it and given a line end.
-constexpr size_t kLongestSubHeading = 78;
 
 DosFile* compchef = nullptr;
 // Set by the ingredients heading; cleared when the recipe or its list ends.
@@ -68,19 +65,12 @@ void WriteBanner() {
 // the rest of the line. A run of 50 or more writes nothing at all, not even the empty line.
 void WriteSubHeading(std::string_view line, bool empty_line_first) {
   size_t run_at = line.find("---");
-  size_t run_end = run_at;
-  while (run_end < line.size() && (line[run_end] == '-' || line[run_end] == '+')) ++run_end;
-  if (run_end - run_at > kLongestSubHeadingRun) return;
+  size_t run = DashOrPlusRun(line, run_at);
+  if (run > kLongestSubHeadingRun) return;
   if (empty_line_first) compchef->Write("\n");
-  std::string_view rest = line.substr(run_end);
-  size_t room = kLongestSubHeading - kSubHeadingStem.size();
-  compchef->Write(kSubHeadingStem);
-  if (rest.size() > room) {
-    compchef->Write(rest.substr(0, room));
-    compchef->Write("\n");
-  } else {
-    WriteWhole(rest);
-  }
+  std::string heading;
+  BuildSubHeading(line.substr(run_at + run), heading);
+  WriteWhole(heading);
 }
 
 void Hold(const Line& line) { held_lines.push_back(line); }

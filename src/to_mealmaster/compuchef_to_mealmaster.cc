@@ -7,6 +7,7 @@
 #include "platform/line.h"
 #include "split/fixed_lines.h"
 #include "split/recipe_formats.h"
+#include "split/sub_heading.h"
 #include "to_mealmaster/mealmaster_rewrite.h"
 #include "to_mealmaster/to_mealmaster.h"
 
@@ -23,7 +24,6 @@ constexpr std::string_view kServingsMark = "Servings:";
 constexpr std::string_view kServingsLabel = "  Servings:";
 constexpr std::string_view kDirections = "    DIRECTIONS";
 constexpr std::string_view kSubHeadingMark = "---";
-constexpr std::string_view kSubHeadingStem = "------------------------------------";
 constexpr std::string_view kIndent = "  ";
 
 // A run of "-" and "+" this long is a rule, not a sub-heading.
@@ -32,7 +32,6 @@ constexpr size_t kRuleRun = 50;
 // and a line end.
 constexpr size_t kCutLength = 78;
 
-static_assert(kSubHeadingStem.size() == 36);
 
 // The header lines between the ones that are used.
 constexpr int kLinesToCategories = 3;  // the frame's last line, an empty line, categories
@@ -88,17 +87,11 @@ void WriteIndented(DosFile& out, std::string_view line) {
 // The run of "-" and "+" at the line's first "---" becomes exactly 36 dashes;
 // the text in front of it is dropped, and a rule-length run drops the line.
 void WriteSubHeading(DosFile& out, std::string_view line, size_t at) {
-  size_t end = at;
-  while (end < line.size() && (line[end] == '-' || line[end] == '+')) ++end;
-  if (end - at >= kRuleRun) return;
-  std::string_view rest = line.substr(end);
-  out.Write(kSubHeadingStem);
-  if (kSubHeadingStem.size() + rest.size() > kCutLength) {
-    out.Write(rest.substr(0, kCutLength - kSubHeadingStem.size()));
-    out.Write("\n");
-  } else {
-    out.Write(rest);
-  }
+  size_t run = DashOrPlusRun(line, at);
+  if (run >= kRuleRun) return;
+  std::string heading;
+  BuildSubHeading(line.substr(at + run), heading);
+  out.Write(heading);
 }
 
 // The lines from the first ingredient to the DIRECTIONS heading, which is

@@ -12,6 +12,7 @@
 #include "platform/line.h"
 #include "split/fixed_lines.h"
 #include "split/recipe_formats.h"
+#include "split/sub_heading.h"
 #include "split/work_file.h"
 
 namespace {
@@ -20,7 +21,6 @@ constexpr std::string_view kHeaderStart = szMMHeader.substr(0, 31);
 constexpr std::string_view kCategoriesStart = szMMCategories.substr(0, 11);
 constexpr std::string_view kTitleStart = szMMTitle.substr(0, 11);
 constexpr size_t kEndDashes = 70;
-constexpr size_t kSubHeadingDashes = 36;
 constexpr size_t kDroppedRun = 50;   // a dash run this long is a rule, not a heading
 constexpr size_t kWidestText = 78;   // indented and sub-heading forms, before the line end
 
@@ -89,24 +89,16 @@ DashRun FindDashRun(std::string_view line) {
   DashRun run;
   run.at = line.find("---");
   if (run.at == std::string_view::npos) return DashRun{};
-  size_t end = run.at;
-  while (end < line.size() && (line[end] == '-' || line[end] == '+')) ++end;
-  run.length = end - run.at;
+  run.length = DashOrPlusRun(line, run.at);
   return run;
 }
 
 // 36 dashes and the text after the run; past 78 characters it keeps its first
 // 78 and gets a line end. The text before the run is dropped.
 void WriteSubHeading(SecondPass& pass, std::string_view line, const DashRun& run) {
-  static constexpr std::string_view kDashes = szMMEnd.substr(0, kSubHeadingDashes);
-  std::string_view rest = line.substr(run.at + run.length);
-  Write(pass, kDashes);
-  if (kDashes.size() + rest.size() > kWidestText) {
-    Write(pass, rest.substr(0, kWidestText - kDashes.size()));
-    Write(pass, "\n");
-  } else {
-    Write(pass, rest);
-  }
+  std::string heading;
+  BuildSubHeading(line.substr(run.at + run.length), heading);
+  Write(pass, heading);
 }
 
 // Held lines come out indented, in order; held empty lines are left out.
