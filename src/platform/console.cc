@@ -67,9 +67,10 @@ void ConsoleWriteNumber(int64_t value) {
   ConsoleWrite(std::string_view(start, end - start));
 }
 
-// The progress line is shown once per read, with a number one above the
-// last nearly every time, so its text is kept and its digits counted up in
-// place; any other number is formatted afresh.
+// The progress line is shown once per read, and nearly always with the
+// number one above the last. So its text is kept, and after each showing its
+// digits are counted up in place to the number most likely wanted next; any
+// other number is formatted afresh.
 void ConsoleProgress(int64_t line_number) {
   static constexpr std::string_view kPrefix = "Input File Line # ";
   // The longest progress text: the prefix, a sign, 19 digits and the '\r'.
@@ -78,27 +79,15 @@ void ConsoleProgress(int64_t line_number) {
   // kEnd; behind it room for the fixed-size copy below.
   static char text[2 * kLongest];
   static constexpr size_t kEnd = kLongest - 1;
-  static size_t start = kEnd;  // where the prefix begins
-  static int64_t shown = -1;   // -1: nothing formatted yet
+  static size_t start = kEnd;     // where the prefix begins
+  static int64_t prepared = -1;  // the number the text holds; -1: none
 
-  if (shown >= 0 && line_number > 0 && line_number - 1 == shown) {
-    size_t i = kEnd;
-    while (text[--i] == '9') text[i] = '0';
-    if (text[i] == ' ') {
-      // 9, 99, ... became 10, 100, ...: one digit more, the prefix moves left.
-      text[i] = '1';
-      --start;
-      std::memcpy(text + start, kPrefix.data(), kPrefix.size());
-    } else {
-      ++text[i];
-    }
-  } else {
+  if (line_number < 0 || line_number != prepared) {
     char* digits = FormatDecimal(line_number, text + kEnd);
     start = static_cast<size_t>(digits - text) - kPrefix.size();
     std::memcpy(text + start, kPrefix.data(), kPrefix.size());
     text[kEnd] = '\r';
   }
-  shown = line_number;
 
   size_t length = kEnd + 1 - start;
   ConsoleBuffer& out = Output();
@@ -112,6 +101,24 @@ void ConsoleProgress(int64_t line_number) {
   } else {
     ConsoleWrite(std::string_view(text + start, length));
   }
+
+  // Counting up after the copy rather than before it keeps the copy from
+  // waiting on a byte stored just before it.
+  if (line_number < 0 || line_number == INT64_MAX) {
+    prepared = -1;
+    return;
+  }
+  size_t i = kEnd;
+  while (text[--i] == '9') text[i] = '0';
+  if (text[i] == ' ') {
+    // 9, 99, ... became 10, 100, ...: one digit more, the prefix moves left.
+    text[i] = '1';
+    --start;
+    std::memcpy(text + start, kPrefix.data(), kPrefix.size());
+  } else {
+    ++text[i];
+  }
+  prepared = line_number + 1;
 }
 
 void ConsoleFlush() { Output().Flush(); }

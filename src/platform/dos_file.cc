@@ -92,10 +92,13 @@ bool DosFile::ReadLine(Line& line, size_t limit) {
     // it, a fixed size the compiler copies inline, is cheaper than a copy of
     // the line's exact length; what lies past the line end is not part of
     // the line. The rules are those of the loop below, for an empty start.
-    std::memcpy(line.text, buffer_.get() + begin_, Line::kReadLimit + 1);
+    // The search runs over the block, not over the fresh copy, which the
+    // processor could not yet hand to the search's wide loads.
+    const char* start = buffer_.get() + begin_;
     const char* newline =
-        static_cast<const char*>(std::memchr(line.text, '\n', Line::kReadLimit + 1));
-    size_t before = newline ? static_cast<size_t>(newline - line.text) : Line::kReadLimit;
+        static_cast<const char*>(std::memchr(start, '\n', Line::kReadLimit + 1));
+    std::memcpy(line.text, start, Line::kReadLimit + 1);
+    size_t before = newline ? static_cast<size_t>(newline - start) : Line::kReadLimit;
     if (newline && before > 0 && line.text[before - 1] == '\r') {
       line.text[before - 1] = '\n';
       line.length = before;

@@ -9,7 +9,7 @@
 #include <string_view>
 
 #include "run/reference_lists.h"
-#include "to_compuchef/compuchef_quantity.h"
+#include "split/leading_number.h"
 
 namespace {
 

@@ -14,7 +14,7 @@
 #include "split/sub_heading.h"
 #include "split/work_file.h"
 #include "to_compuchef/compuchef_fixed_lines.h"
-#include "to_compuchef/compuchef_quantity.h"
+#include "split/leading_number.h"
 
 namespace {
 

@@ -28,7 +28,7 @@ constexpr std::string_view kIndent = "  ";
 
 // A run of "-" and "+" this long is a rule, not a sub-heading.
 constexpr size_t kRuleRun = 50;
-// Indented lines and sub-headings longer than this keep this many characters
+// Indented lines longer than this keep this many characters
 // and a line end.
 constexpr size_t kCutLength = 78;
 

@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "run/reference_lists.h"
+#include "split/leading_number.h"
 
 int iVittlesPass = 0;
 
@@ -52,35 +53,6 @@ std::string_view MeasureCode(int index) {
     if (index <= group.last_index) return group.code;
   }
   return kOtherMeasureCode;
-}
-
-// The integer the line begins with, and where its decimal text (without
-// leading zeros) first occurs in the line.
-struct LeadingNumber {
-  int value = 0;
-  size_t position = 0;
-  size_t length = 0;
-};
-
-LeadingNumber ReadLeadingNumber(std::string_view line) {
-  LeadingNumber number;
-  size_t i = 0;
-  while (i < line.size() && (line[i] == ' ' || line[i] == '\t')) ++i;
-  bool negative = false;
-  if (i < line.size() && (line[i] == '-' || line[i] == '+')) negative = line[i++] == '-';
-  while (i < line.size() && line[i] == '0') ++i;
-  // Only blanks, a sign and zeros stand before the first other digit, so the
-  // number's text first occurs right there.
-  number.position = i;
-  long value = 0;
-  for (; i < line.size() && line[i] >= '0' && line[i] <= '9'; ++i) {
-    if (value <= 32768) value = value * 10 + (line[i] - '0');
-  }
-  number.length = i - number.position;
-  // A number past the 16-bit range is no quantity: the line keeps its digits as written.
-  if (negative) value = -value;
-  number.value = (value >= -32768 && value <= 32767) ? static_cast<int>(value) : 0;
-  return number;
 }
 
 // The line from `from` to its end; a start that would skip the line end
@@ -128,7 +100,7 @@ void BuildQuantityLine(std::string_view line, const LeadingNumber& number, Line&
   size_t slash = line.find('/');
   bool fraction = slash != std::string_view::npos &&
                   (open == std::string_view::npos || slash < open);
-  size_t d = fraction ? slash - number.position - 1 : 0;
+  size_t d = fraction ? slash - number.text_at - 1 : 0;
   // A "/" this far from the number belongs to later text ("2 tablespoons
   // butter, or 1/2 stick"): the line keeps its whole-number field.
   if (d >= 5) fraction = false;
@@ -137,15 +109,15 @@ void BuildQuantityLine(std::string_view line, const LeadingNumber& number, Line&
     Append(built, std::string_view("    ", d < 3 ? 4 - d : 1));
     // The field ends with the first character after the "/", but never takes
     // in the line end, which stays at the end of the new line.
-    std::string_view field = line.substr(number.position, d + 3);
+    std::string_view field = line.substr(number.text_at, d + 3);
     if (!field.empty() && field.back() == '\n') field.remove_suffix(1);
     Append(built, field);
   } else {
     Append(built, number.value < 10 ? "      " : "     ");
-    Append(built, line.substr(number.position, number.length));
+    Append(built, line.substr(number.text_at, number.text_end - number.text_at));
   }
 
-  MeasureMatch measure = FindMeasure(line, number.position);
+  MeasureMatch measure = FindMeasure(line, number.text_at);
   if (measure.index >= 0) {
     Append(built, MeasureCode(measure.index));
     Append(built, RestFrom(line, measure.rest_from));
@@ -153,7 +125,7 @@ void BuildQuantityLine(std::string_view line, const LeadingNumber& number, Line&
     Append(built, kNoMeasureCode);
     // A fraction's text starts after the "/", one denominator character and
     // the character after it.
-    Append(built, RestFrom(line, fraction ? slash + 3 : number.position + number.length));
+    Append(built, RestFrom(line, fraction ? slash + 3 : number.text_end));
   }
 }
 
@@ -181,7 +153,7 @@ void RewriteMealMasterIngredient(Line* line) {
   if (number.value != 0) {
     // Numbered steps ("1." "2)"), decimals ("1.5") and times ("5 minutes")
     // are no quantities.
-    std::string_view after = text.substr(number.position + number.length);
+    std::string_view after = text.substr(number.text_end);
     if (after.starts_with('.') || after.starts_with(')') || after.starts_with(kMinutesMarker)) {
       number.value = 0;
     }

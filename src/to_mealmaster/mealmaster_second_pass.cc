@@ -11,6 +11,7 @@
 
 #include "platform/line.h"
 #include "split/fixed_lines.h"
+#include "split/leading_number.h"
 #include "split/recipe_formats.h"
 #include "split/sub_heading.h"
 #include "split/work_file.h"
@@ -51,20 +52,7 @@ bool IsSectionLabel(std::string_view line) {
 bool IsEndLine(std::string_view line) { return StartsWithFirst(line, szMMEnd, kEndDashes); }
 bool IsHeaderLine(std::string_view line) { return StartsWith(line, kHeaderStart); }
 
-// A leading number greater than 0 that is not followed by "." or ")". As in
-// the ingredient rewriting, a number past the 16-bit range counts as none.
-bool IsIngredientLine(std::string_view line) {
-  size_t i = 0;
-  while (i < line.size() && (line[i] == ' ' || line[i] == '\t')) ++i;
-  bool negative = false;
-  if (i < line.size() && (line[i] == '-' || line[i] == '+')) negative = line[i++] == '-';
-  long value = 0;
-  for (; i < line.size() && line[i] >= '0' && line[i] <= '9'; ++i) {
-    if (value <= 32767) value = value * 10 + (line[i] - '0');
-  }
-  if (negative || value <= 0 || value > 32767) return false;
-  return i == line.size() || (line[i] != '.' && line[i] != ')');
-}
+bool IsIngredientLine(std::string_view line) { return HasQuantity(line); }
 
 // Two blanks and the line; a line past 78 characters keeps its first 78 and
 // gets a line end.

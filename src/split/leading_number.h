@@ -1,7 +1,8 @@
-// The number at the start of a line and the quantity test that both passes
-// of the conversion into CompuChef use to tell ingredient lines from text.
-#ifndef RECXLATE_TO_COMPUCHEF_COMPUCHEF_QUANTITY_H_
-#define RECXLATE_TO_COMPUCHEF_COMPUCHEF_QUANTITY_H_
+// The number at the start of a line and the quantity test that the
+// ingredient rewriters and the second passes use to tell ingredient lines
+// from text.
+#ifndef RECXLATE_SPLIT_LEADING_NUMBER_H_
+#define RECXLATE_SPLIT_LEADING_NUMBER_H_
 
 #include <cstddef>
 #include <string_view>
@@ -47,4 +48,4 @@ inline bool HasQuantity(std::string_view line) {
   return next != '.' && next != ')';
 }
 
-#endif  // RECXLATE_TO_COMPUCHEF_COMPUCHEF_QUANTITY_H_
+#endif  // RECXLATE_SPLIT_LEADING_NUMBER_H_
