@@ -9,9 +9,11 @@
 #include "split/recipe_formats.h"
 
 int main(int argc, char** argv) {
-  // A console that goes away must not stop the run half-way through writing
-  // the split files.
+  // A console that goes away, or a file size limit, must not stop the run
+  // half-way through writing the split files: the write fails instead, and
+  // the checked close reports it.
   std::signal(SIGPIPE, SIG_IGN);
+  std::signal(SIGXFSZ, SIG_IGN);
   if (argc == 2) RecognizeKeyword(argv[1]);
   LoadReferenceLists();
   ListCurrentDirectory();

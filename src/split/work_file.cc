@@ -10,7 +10,17 @@ std::unique_ptr<DosFile> CreateWorkFile() {
   return work;
 }
 
-void CloseWorkFile(std::unique_ptr<DosFile>& work) { CloseChecked(work); }
+// A work file that could not be written whole is removed, so no cut-off
+// TEMPBOOK is left behind to be taken for data.
+void CloseWorkFile(std::unique_ptr<DosFile>& work) {
+  if (!work) return;
+  bool saved = work->Close();
+  work.reset();
+  if (!saved) {
+    RemoveFile(std::string(kWorkFileName));
+    Fatal("Unable to write " + std::string(kWorkFileName) + "!\n", kExitWriteFailed);
+  }
+}
 
 std::unique_ptr<DosFile> OpenWorkFile() {
   std::unique_ptr<DosFile> work = DosFile::OpenForReading(std::string(kWorkFileName));
