@@ -10,6 +10,7 @@
 
 #include "platform/dos_file.h"
 #include "split/fixed_lines.h"
+#include "split/held_lines.h"
 #include "split/recipe_formats.h"
 #include "split/sub_heading.h"
 #include "split/work_file.h"
@@ -30,7 +31,7 @@ DosFile* compchef = nullptr;
 bool ingredients_flag = false;
 // The lines held back for the directions section, in the order they came.
 // The held lines have no fixed limit.
-std::vector<Line> held_lines;
+HeldLines held_lines;
 
 bool IsDropped(std::string_view line) {
   return Contains(line, "Ingredients:") || Contains(line, "Directions:") ||
@@ -73,17 +74,17 @@ void WriteSubHeading(std::string_view line, bool empty_line_first) {
   WriteWhole(heading);
 }
 
-void Hold(const Line& line) { held_lines.push_back(line); }
+void Hold(const Line& line) { held_lines.Add(line.view()); }
 
 // The directions heading and the held lines under it; empty held lines are skipped.
 void WriteHeldLines() {
   if (held_lines.empty()) return;
   compchef->Write(szCCDirections);
   compchef->Write("\n\n");
-  for (const Line& held : held_lines) {
-    if (!held.empty() && held.text[0] != '\n') WriteIndented(held.view());
-  }
-  held_lines.clear();
+  held_lines.ForEach([](std::string_view held) {
+    if (!held.empty() && held[0] != '\n') WriteIndented(held);
+  });
+  held_lines.Clear();
 }
 
 // `ending_line` is the second line in a row without a quantity, or nullptr
@@ -172,7 +173,7 @@ int CompuChefSecondPass() {
   std::unique_ptr<DosFile> work = OpenWorkFile();
   compchef = fpSplit[kCompuChef].get();
   ingredients_flag = false;
-  held_lines.clear();
+  held_lines.Clear();
   Line line;
   bool more = true;
   while (more) {

@@ -11,6 +11,7 @@
 
 #include "platform/line.h"
 #include "split/fixed_lines.h"
+#include "split/held_lines.h"
 #include "split/leading_number.h"
 #include "split/recipe_formats.h"
 #include "split/sub_heading.h"
@@ -28,13 +29,13 @@ constexpr size_t kWidestText = 78;   // indented and sub-heading forms, before t
 enum class State { kOutside, kServings, kIngredients };
 
 struct SecondPass {
-  explicit SecondPass(DosFile& mealmast) : out(mealmast) { held_lines.reserve(16); }
+  explicit SecondPass(DosFile& mealmast) : out(mealmast) {}
 
   DosFile& out;
   State state = State::kOutside;
   bool previous_was_ingredient = false;
   // Without a fixed limit: a recipe may hold back any number of lines.
-  std::vector<Line> held_lines;
+  HeldLines held_lines;
   bool line_open = false;  // the last text written has no line end yet
 };
 
@@ -91,16 +92,14 @@ void WriteSubHeading(SecondPass& pass, std::string_view line, const DashRun& run
 
 // Held lines come out indented, in order; held empty lines are left out.
 void WriteHeldLines(SecondPass& pass) {
-  for (const Line& held : pass.held_lines) {
-    if (held.view().starts_with('\n')) continue;
-    WriteIndented(pass, held.view());
-  }
-  pass.held_lines.clear();
+  pass.held_lines.ForEach([&pass](std::string_view held) {
+    if (!held.starts_with('\n')) WriteIndented(pass, held);
+  });
+  pass.held_lines.Clear();
 }
 
 void HoldLine(SecondPass& pass, std::string_view line) {
-  pass.held_lines.emplace_back();
-  pass.held_lines.back().Assign(line);
+  pass.held_lines.Add(line);
 }
 
 void EndIngredientBlock(SecondPass& pass) {
