@@ -44,5 +44,20 @@ fuzz:
 	cmake --build $(FUZZ_BUILD) -j $(JOBS)
 	fuzz/run_fuzzers.sh $(FUZZ_BUILD) $(FUZZ_SECONDS)
 
+# Builds the Debian package of the installed files (bin/recxlate, its manual
+# page, the reference lists and the sample cookbook under /usr) in $(BUILD)/.
+.PHONY: package
+package: build
+	cd $(BUILD) && cpack -G DEB
+
+# The throughput and memory benchmark (bench/README.md): the micro benchmark
+# of the two ingredient rewriters, then recxlate against cp and tr on a 200 MB
+# cookbook in /tmp, with a table whose last line sums it up. Options go in
+# BENCH_ARGS, e.g. make bench BENCH_ARGS="--size-mb 50 --keywords split,MM".
+.PHONY: bench
+bench: build
+	@if [ -x $(BUILD)/bench/rewrite_bench ]; then $(BUILD)/bench/rewrite_bench --benchmark_min_time=0.5; fi
+	python3 bench/run_bench.py --binary $(BUILD)/recxlate $(BENCH_ARGS)
+
 clean:
 	rm -rf $(BUILD)

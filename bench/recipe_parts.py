@@ -114,8 +114,11 @@ def ingredient_line(rng, w):
         text = "%s (%d 1/2 oz) %s %s" % (q, rng.randint(6, 16), m, name)
     elif k < 0.73:
         text = "%s %s %s, or 1/2 stick" % (q, m, name)
-    elif k < 0.88:
+    elif k < 0.87:
         text = "%s %s %s, %s" % (q, m, name, rng.choice(PREPARATIONS))
+    elif k < 0.88:
+        # A cross-reference: "TITLE:" may stand in for a measure word.
+        text = "%s recipe crust, see TITLE: %s" % (q, rng.choice(DISHES))
     else:
         # No quantity; the name ends the line, past position 31 or before it.
         text = rng.choice(["Salt and pepper to taste", "Garnish: a little",

@@ -26,15 +26,18 @@ RSS_LIMIT_MB = 8.0
 RSS_SAME_MB = 1.0
 
 
-def run_measured(argv, cwd=None, stdin=None, stdout=None):
-    """Runs one command; returns (seconds, peak resident MB, exit status)."""
+def run_measured(argv, report, cwd=None, stdin=None, stdout=None):
+    """Runs one command under /usr/bin/time; returns (seconds, peak resident
+    MB, exit status). The peak comes from time's report, not from this
+    process's own wait: Linux keeps a child's peak across exec, so a child
+    forked from this script would carry the script's size into its figure."""
     start = time.perf_counter()
-    child = subprocess.Popen(argv, cwd=cwd, stdin=stdin, stdout=stdout,
-                             stderr=subprocess.DEVNULL)
-    _, status, usage = os.wait4(child.pid, 0)
+    status = subprocess.call(["/usr/bin/time", "-f", "%M", "-o", report] + argv, cwd=cwd,
+                             stdin=stdin, stdout=stdout, stderr=subprocess.DEVNULL)
     seconds = time.perf_counter() - start
-    child.returncode = os.waitstatus_to_exitcode(status)
-    return seconds, usage.ru_maxrss / 1024.0, child.returncode
+    with open(report) as f:
+        peak_kb = int(f.read().split()[-1])
+    return seconds, peak_kb / 1024.0, status
 
 
 def generator_stamp(size_mb, seed, lists_dir):
@@ -73,6 +76,7 @@ class Case:
         self.size_mb = os.path.getsize(self.input) / 1e6
         self.cp_out = os.path.join(scratch, "cp-out")
         self.tr_out = os.path.join(scratch, "tr-out")
+        self.report = os.path.join(scratch, "time-report")
         self.times = {"recxlate": [], "cp": [], "tr": []}
         self.rss = 0.0
 
@@ -84,8 +88,8 @@ class Case:
             os.write(write_end, (INPUT_NAME + "\n").encode())
             os.close(write_end)
             try:
-                seconds, rss, status = run_measured(argv, cwd=self.run_dir, stdin=read_end,
-                                                    stdout=null)
+                seconds, rss, status = run_measured(argv, self.report, cwd=self.run_dir,
+                                                    stdin=read_end, stdout=null)
             finally:
                 os.close(read_end)
         if status != 0:
@@ -94,11 +98,14 @@ class Case:
         return seconds
 
     def run_cp(self):
-        return run_measured(["cp", self.input, self.cp_out])[0]
+        return run_measured(["cp", self.input, self.cp_out], self.report)[0]
 
     def run_tr(self):
-        with open(self.input, "rb") as src, open(self.tr_out, "wb") as dst:
-            return run_measured(["tr", "-d", "\r"], stdin=src, stdout=dst)[0]
+        # The shell opens (and so empties) the output inside the timed run,
+        # as cp and recxlate empty theirs inside theirs: emptying a file that
+        # the round before filled is a large part of a short run.
+        return run_measured(["sh", "-c", 'exec tr -d "\\r" < "$1" > "$2"', "sh",
+                             self.input, self.tr_out], self.report)[0]
 
     def measure(self, rounds):
         commands = [("recxlate", self.run_recxlate), ("cp", self.run_cp), ("tr", self.run_tr)]
@@ -129,6 +136,8 @@ def main():
     args = ap.parse_args()
     if args.rounds < 5:
         sys.exit("--rounds must be at least 5")
+    if not os.access("/usr/bin/time", os.X_OK):
+        sys.exit("the benchmark needs GNU time at /usr/bin/time (apt-get install time)")
     binary = os.path.abspath(args.binary)
     if not os.access(binary, os.X_OK):
         sys.exit("no program at %s: build it first (make build)" % binary)

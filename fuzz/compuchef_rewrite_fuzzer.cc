@@ -10,7 +10,8 @@
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   std::string fault =
       hardening::CheckRewrite(std::string_view(reinterpret_cast<const char*>(data), size),
-                              RewriteCompuChefIngredient, "       1         ea    ");
+                              RewriteCompuChefIngredient,
+                              hardening::ModelCompuChefRewrite);
   if (!fault.empty()) {
     std::fprintf(stderr, "CompuChef rewrite: %s\n", fault.c_str());
     std::abort();

@@ -10,8 +10,8 @@
 #include <string>
 #include <string_view>
 
-#include "checks/dos_text.h"
-#include "checks/scratch.h"
+#include "dos_text.h"
+#include "scratch.h"
 #include "platform/dos_file.h"
 #include "platform/line.h"
 

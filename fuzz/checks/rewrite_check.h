@@ -1,9 +1,7 @@
 // The ingredient line rewriters on any line a read can deliver, with the
 // bundled reference lists and a few entries of the fuzzer's own. A rewrite
 // may change nothing but the line, never returns more than 80 characters,
-// and a line without a leading quantity comes back unchanged unless an
-// ingredient entry stands at position 31 or later, when it becomes the
-// one-each head followed by the line from that entry on.
+// and gives what the rewrite model (rewrite_model.h) gives.
 #ifndef RECXLATE_FUZZ_CHECKS_REWRITE_CHECK_H_
 #define RECXLATE_FUZZ_CHECKS_REWRITE_CHECK_H_
 
@@ -12,8 +10,9 @@
 #include <string>
 #include <string_view>
 
-#include "checks/dos_text.h"
-#include "checks/scratch.h"
+#include "dos_text.h"
+#include "rewrite_model.h"
+#include "scratch.h"
 #include "platform/line.h"
 #include "run/reference_lists.h"
 #include "to_mealmaster/mealmaster_rewrite.h"
@@ -86,39 +85,18 @@ inline void PlaceEntry(std::string_view record) {
   table[index].length = static_cast<uint8_t>(text.size());
 }
 
-// True when the line holds no number greater than 0 at its start, however
-// white space and signs are read: such a line can only take the path
-// without quantity.
-inline bool HasNoLeadingQuantity(std::string_view line) {
-  size_t i = 0;
-  while (i < line.size() && (line[i] == ' ' || (line[i] >= '\t' && line[i] <= '\r'))) ++i;
-  if (i < line.size() && (line[i] == '-' || line[i] == '+')) ++i;
-  for (; i < line.size() && line[i] >= '0' && line[i] <= '9'; ++i) {
-    if (line[i] != '0') return false;
-  }
-  return true;
-}
-
-// The rewrite of a line without quantity: the first ingredient entry, in
-// table order, whose first occurrence starts at position 31 or later. An
-// entry of a line end alone names nothing and is passed over, or it would
-// match, and empty, every long line.
-inline std::string ExpectedWithoutQuantity(std::string_view line, std::string_view one_each) {
-  for (int i = 0; i < iNumIngredients; ++i) {
-    if (IngredientEntry(i) == "\n") continue;
-    size_t at = line.find(IngredientEntry(i));
-    if (at != std::string_view::npos && at >= 31) {
-      return std::string(one_each) + std::string(line.substr(at));
-    }
-  }
-  return std::string(line);
+// The spelling of white space that the rewriters' number reading and a
+// text-to-integer conversion may read differently: no comparison there.
+inline bool StartsWithOtherWhiteSpace(std::string_view line) {
+  size_t i = line.find_first_not_of(" \t");
+  return i != std::string_view::npos && (line[i] == '\v' || line[i] == '\f' || line[i] == '\r');
 }
 
 // Input: one flag byte (bit 0 sets iVittlesPass), the line (up to and
 // including the first line feed, at most 79 bytes, as a read delivers it),
 // then entries of the fuzzer's own, each ended by a line feed.
 inline std::string CheckRewrite(std::string_view fuzz, void (*rewrite)(Line*),
-                                std::string_view one_each) {
+                                std::string (*model)(std::string_view, bool)) {
   if (fuzz.empty()) return {};
   const int vittles_pass = fuzz[0] & 1;
   std::string_view rest = fuzz.substr(1);
@@ -145,12 +123,11 @@ inline std::string CheckRewrite(std::string_view fuzz, void (*rewrite)(Line*),
   if (iVittlesPass != vittles_pass) return "iVittlesPass was changed";
   if (!before.SameAsLoaded()) return "a reference table was changed";
   if (line.length > 80) return "the rewritten line has " + std::to_string(line.length) + " characters";
-  if (HasNoLeadingQuantity(text)) {
-    std::string expected = ExpectedWithoutQuantity(text, one_each);
-    if (line.view() != expected) {
-      return "the line without quantity \"" + Escaped(text) + "\" became \"" +
-             Escaped(line.view()) + "\", not \"" + Escaped(expected) + "\"";
-    }
+  if (StartsWithOtherWhiteSpace(text)) return {};
+  std::string expected = model(text, vittles_pass);
+  if (line.view() != expected) {
+    return "the line \"" + Escaped(text) + "\" became \"" + Escaped(line.view()) +
+           "\", not \"" + Escaped(expected) + "\"";
   }
   return {};
 }

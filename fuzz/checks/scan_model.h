@@ -1,7 +1,8 @@
 // An independent model of the scan of a run without keyword, written from
-// the rules of the recipe formats: which start lines are counted, and what
-// the six simply copied formats put in their split files. The whole-run
-// fuzzer and the nothing-lost property test compare the program with it.
+// the rules of the recipe formats: which start lines are counted, what the
+// six simply copied formats put in their split files, and how the Meal-Master
+// recipes are framed in MEALMAST. The whole-run fuzzer and the nothing-lost
+// property test compare the program with it.
 #ifndef RECXLATE_FUZZ_CHECKS_SCAN_MODEL_H_
 #define RECXLATE_FUZZ_CHECKS_SCAN_MODEL_H_
 
@@ -9,7 +10,7 @@
 #include <string>
 #include <string_view>
 
-#include "checks/dos_text.h"
+#include "dos_text.h"
 
 namespace hardening {
 
@@ -22,8 +23,7 @@ inline constexpr const char* kModelSplitFile[kModelFormats] = {
 
 struct ScanOutcome {
   int64_t count[kModelFormats] = {};
-  // Decoded text of each split file; MEALMAST, which is rewritten while it
-  // is copied, is not modelled and stays empty.
+  // Decoded text of each split file.
   std::string split[kModelFormats];
   int64_t reads = 0;
 };
@@ -43,7 +43,7 @@ class ScanModel {
         if (IsStart(f, line_)) {
           ++outcome_.count[f];
           if (f == kModelMealMaster) {
-            SkipMealMasterRecipe();
+            FrameMealMasterRecipe();
           } else {
             CopyRecipe(f);
           }
@@ -94,21 +94,65 @@ class ScanModel {
     }
   }
 
-  // Only where a Meal-Master recipe ends matters here: its servings lines
-  // never end it, "--- " does, and so does a run of dashes and plus signs
-  // shorter than 2 or longer than 49 at the start of a line.
-  void SkipMealMasterRecipe() {
+  // The fixed header in place of the start line; a servings line in one
+  // layout; a run of 2 to 49 dashes and plus signs becomes 36 dashes; "--- "
+  // or any other run at the start of a line ends the recipe with the fixed
+  // end line; an empty line before a title that comes second.
+  void FrameMealMasterRecipe() {
+    std::string& split = outcome_.split[kModelMealMaster];
+    split += kHeader;
+    int line_index = 1;
     for (;;) {
       line_.clear();
       if (!Read(line_)) return;
-      if (line_.find("Servings:") != std::string::npos) continue;
-      if (line_.starts_with("--- ")) return;
-      if (line_[0] != '-' && line_[0] != '+') continue;
-      size_t run = 0;
-      while (run < line_.size() && (line_[run] == '-' || line_[run] == '+')) ++run;
-      if (run < 2 || run > 49) return;
+      if (size_t at = line_.find("Servings:"); at != std::string::npos) {
+        split += ServingsLine(line_.size() > at + 10 ? line_.substr(at + 10) : "");
+        ++line_index;
+        continue;
+      }
+      if (line_.starts_with("--- ")) {
+        split += kEnd;
+        return;
+      }
+      if (line_[0] == '-' || line_[0] == '+') {
+        size_t run = 0;
+        while (run < line_.size() && (line_[run] == '-' || line_[run] == '+')) ++run;
+        if (run < 2 || run > 49) {
+          split += kEnd;
+          return;
+        }
+        std::string heading = std::string(36, '-') + line_.substr(run);
+        if (heading.size() > 78) heading = heading.substr(0, 78) + "\n";
+        split += heading;
+        continue;
+      }
+      if (line_index == 2 && line_.starts_with("     Title")) split += '\n';
+      split += line_;
+      ++line_index;
     }
   }
+
+  // "  Servings: " and the number read as a text-to-integer conversion
+  // reads it, with one blank more when it is 9 or less. Digits past the
+  // seventeenth are not taken in, so a huge number is shown large, not
+  // wrapped.
+  static std::string ServingsLine(std::string_view text) {
+    size_t i = 0;
+    while (i < text.size() && (text[i] == ' ' || (text[i] >= '\t' && text[i] <= '\r'))) ++i;
+    bool negative = false;
+    if (i < text.size() && (text[i] == '-' || text[i] == '+')) negative = text[i++] == '-';
+    int64_t value = 0;
+    for (; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i) {
+      if (value < 99999999999999999) value = value * 10 + (text[i] - '0');
+    }
+    if (negative) value = -value;
+    return std::string("  Servings: ") + (value <= 9 ? " " : "") + std::to_string(value) + "\n";
+  }
+
+  static constexpr std::string_view kHeader =
+      "------------- Recipe Extracted from Meal-Master (tm) v6.14 ------------------";
+  static constexpr std::string_view kEnd =
+      "-----------------------------------------------------------------------------\n";
 
   std::string text_;
   PieceReader pieces_;

@@ -13,9 +13,9 @@
 #include <fcntl.h>
 #include <unistd.h>
 
-#include "checks/dos_text.h"
-#include "checks/scan_model.h"
-#include "checks/scratch.h"
+#include "dos_text.h"
+#include "scan_model.h"
+#include "scratch.h"
 #include "platform/console.h"
 #include "run/directory_listing.h"
 #include "run/driver.h"
@@ -90,14 +90,16 @@ inline std::string CheckOneRun(std::string_view input, const ScanOutcome& model,
     return label + "the scan made " + std::to_string(iInputLine) + " reads, not " +
            std::to_string(model.reads);
   }
-  std::string target = keyword[0] == 'L' ? "LARDERLY" : keyword[0] == 'C' ? "COMPCHEF" : "";
+  std::string target = keyword[0] == 'L'   ? "LARDERLY"
+                       : keyword[0] == 'C' ? "COMPCHEF"
+                       : keyword[0] == 'M' ? "MEALMAST"
+                                           : "";
   for (int f = 0; f < kModelFormats; ++f) {
     const std::string name = kModelSplitFile[f];
     if (iRecipeCount[f] != model.count[f]) {
       return label + "the scan counted " + std::to_string(iRecipeCount[f]) + " recipes for " +
              name + ", not " + std::to_string(model.count[f]);
     }
-    if (f == kModelMealMaster) continue;
     std::string bytes = ReadBytes(name);
     std::string scanned = DosEncode(model.split[f]);
     bool kept = name == target ? bytes.starts_with(scanned) : bytes == scanned;

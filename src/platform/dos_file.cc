@@ -87,31 +87,6 @@ bool DosFile::ReadLine(Line& line, size_t limit) {
     at_end_ = true;
     return false;
   }
-  if (limit == Line::kReadLimit && end_ - begin_ > Line::kReadLimit) {
-    // Nearly every read finds its whole reach in the block. Copying all of
-    // it, a fixed size the compiler copies inline, is cheaper than a copy of
-    // the line's exact length; what lies past the line end is not part of
-    // the line. The rules are those of the loop below, for an empty start.
-    // The search runs over the block, not over the fresh copy, which the
-    // processor could not yet hand to the search's wide loads.
-    const char* start = buffer_.get() + begin_;
-    const char* newline =
-        static_cast<const char*>(std::memchr(start, '\n', Line::kReadLimit + 1));
-    std::memcpy(line.text, start, Line::kReadLimit + 1);
-    size_t before = newline ? static_cast<size_t>(newline - start) : Line::kReadLimit;
-    if (newline && before > 0 && line.text[before - 1] == '\r') {
-      line.text[before - 1] = '\n';
-      line.length = before;
-      begin_ += before + 1;
-    } else if (newline && before < Line::kReadLimit) {
-      line.length = before + 1;
-      begin_ += before + 1;
-    } else {
-      line.length = Line::kReadLimit;
-      begin_ += Line::kReadLimit;
-    }
-    return true;
-  }
   if (limit > Line::kCapacity) limit = Line::kCapacity;
   size_t got = 0;
   while (got < limit) {

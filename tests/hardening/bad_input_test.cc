@@ -59,6 +59,19 @@ TEST_F(BadInput, NameThatOpensNoFileStopsWithExitCode1BeforeAnySplitFile) {
   }
 }
 
+TEST_F(BadInput, PipedNameIsTakenByTheListingPauseOfALargeFolder) {
+  // ".", "..", the two lists, IN.TXT and 20 more make 25 entries: one pause.
+  for (int i = 0; i < 20; ++i) WriteFile(dir.File("F" + std::to_string(100 + i)), "");
+  WriteFile(dir.File("IN.TXT"), "---Begin\r\n---End\r\n");
+  RunResult run = RunRecxlate(dir.path(), {}, "IN.TXT\n");
+  EXPECT_EQ(run.exit_code, 1);
+  EXPECT_TRUE(run.output.ends_with("Input File Name: No such file!\n")) << run.output;
+  // One empty line for the pause, then the name.
+  run = RunRecxlate(dir.path(), {}, "\nIN.TXT\n");
+  EXPECT_EQ(run.exit_code, 0);
+  EXPECT_EQ(ReadFile(dir.File("OTHER")), "---Begin\r\n---End\r\n");
+}
+
 TEST_F(BadInput, SplitFileAsInputIsRefusedAndKeptUnchanged) {
   const std::string recipes = Dos("---Begin\nbody\n---End\n");
   for (const char* name : kSplitFiles) {
@@ -119,7 +132,7 @@ TEST_F(BadInput, RandomBytesEndEveryRunNormallyAndLeaveTheInputAsItWas) {
       EXPECT_EQ(ReadFile(dir.File("IN.BIN")), bytes);
       EXPECT_FALSE(FileExists(dir.File("TEMPBOOK")));
       if (*keyword != '\0') continue;
-      for (int f = 0; f < hardening::kModelMealMaster; ++f) {
+      for (int f = 0; f < hardening::kModelFormats; ++f) {
         EXPECT_EQ(ReadFile(dir.File(hardening::kModelSplitFile[f])),
                   hardening::DosEncode(scan.split[f]))
             << hardening::kModelSplitFile[f];

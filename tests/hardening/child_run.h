@@ -1,9 +1,11 @@
 // Runs the built program the way a careless user or a broken machine would:
-// with standard input or output closed, as another user, under a time limit,
-// and reports how much memory it took.
+// with standard input or output closed, as another user, with a limit on the
+// size of the files it writes, under a time limit; and reports how much
+// memory it took.
 #ifndef RECXLATE_TESTS_HARDENING_CHILD_RUN_H_
 #define RECXLATE_TESTS_HARDENING_CHILD_RUN_H_
 
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -21,14 +23,22 @@ struct ChildOptions {
   bool close_stdin = false;   // descriptor 0 closed, not merely at its end
   bool close_stdout = false;  // descriptor 1 closed
   uid_t uid = 0;              // run as this user when not 0 (needs root)
+  rlim_t file_size_limit = 0;  // bytes any one file may grow to, when not 0
   unsigned time_limit = 300;  // seconds; a run that takes longer hangs
 };
 
 struct ChildResult {
   int exit_code = -1;  // 128 + signal when killed; 128 + SIGALRM on a hang
   std::string output;
-  long max_rss_kb = 0;
+  long max_rss_kb = 0;  // the program's peak resident memory, as last seen
 };
+
+// The peak resident memory of a running process, in KB; 0 once it is gone.
+inline long PeakMemoryKb(pid_t pid) {
+  std::string status = ReadFile("/proc/" + std::to_string(pid) + "/status");
+  size_t at = status.find("VmHWM:");
+  return at == std::string::npos ? 0 : std::atol(status.c_str() + at + 6);
+}
 
 inline ChildResult RunChild(const std::string& dir, const ChildOptions& options) {
   namespace fs = std::filesystem;
@@ -42,8 +52,13 @@ inline ChildResult RunChild(const std::string& dir, const ChildOptions& options)
   WriteFile(out_path, "");
   if (options.uid != 0) ::chown(out_path.c_str(), options.uid, static_cast<gid_t>(-1));
 
+  // The pipe closes when the exec succeeds: from then on the child's memory
+  // is the program's own, not the copy of this process that fork made.
+  int exec_done[2];
+  if (::pipe2(exec_done, O_CLOEXEC) != 0) return {};
   pid_t pid = ::fork();
   if (pid == 0) {
+    ::close(exec_done[0]);
     int in = ::open(in_path.c_str(), O_RDONLY);
     int out = ::open(out_path.c_str(), O_WRONLY | O_TRUNC);
     if (options.close_stdin) ::close(0); else ::dup2(in, 0);
@@ -52,6 +67,10 @@ inline ChildResult RunChild(const std::string& dir, const ChildOptions& options)
     if (out > 1) ::close(out);
     if (::chdir(dir.c_str()) != 0) ::_exit(126);
     if (options.uid != 0 && ::setuid(options.uid) != 0) ::_exit(126);
+    if (options.file_size_limit != 0) {
+      struct rlimit limit {options.file_size_limit, options.file_size_limit};
+      if (::setrlimit(RLIMIT_FSIZE, &limit) != 0) ::_exit(126);
+    }
     std::vector<std::string> copies = options.args;
     std::string program = RECXLATE_BINARY;
     std::vector<char*> argv{program.data()};
@@ -62,13 +81,21 @@ inline ChildResult RunChild(const std::string& dir, const ChildOptions& options)
     ::execv(program.c_str(), argv.data());
     ::_exit(127);
   }
-  int status = 0;
-  struct rusage usage {};
-  ::wait4(pid, &status, 0, &usage);
+  ::close(exec_done[1]);
+  char ignored;
+  while (::read(exec_done[0], &ignored, 1) > 0) {
+  }
+  ::close(exec_done[0]);
+  // The peak is sampled while the program runs; it only ever grows.
   ChildResult result;
+  int status = 0;
+  while (::waitpid(pid, &status, WNOHANG) == 0) {
+    long peak = PeakMemoryKb(pid);
+    if (peak > result.max_rss_kb) result.max_rss_kb = peak;
+    ::usleep(2000);
+  }
   result.exit_code = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
   result.output = ReadFile(out_path);
-  result.max_rss_kb = usage.ru_maxrss;
   ::unlink(in_path.c_str());
   ::unlink(out_path.c_str());
   return result;

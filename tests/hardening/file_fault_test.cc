@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include <sys/mount.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -40,6 +41,34 @@ const SplitFile& Split(const std::string& name) {
     if (name == file.name) return file;
   }
   return kSplitFiles[0];
+}
+
+// A file system of 64 KiB mounted on a scratch directory, so that a run there
+// meets a really full disk; only root may mount, elsewhere tests skip.
+class SmallDisk {
+ public:
+  explicit SmallDisk(const std::string& dir) : dir_(dir) {
+    mounted_ = ::mount("tmpfs", dir.c_str(), "tmpfs", 0, "size=64k") == 0;
+  }
+  ~SmallDisk() {
+    if (mounted_) ::umount2(dir_.c_str(), MNT_DETACH);
+  }
+  bool mounted() const { return mounted_; }
+
+ private:
+  std::string dir_;
+  bool mounted_;
+};
+
+// A Larderly recipe of about `lines` times 57 bytes.
+std::string BigLarderlyRecipe(int lines) {
+  std::string recipe = "-Begin Recipe Export- Larderly version 0.96 Beta A\r\nTitle: Bread\r\n"
+                       "Keywords: Bread\r\n\r\n";
+  for (int i = 0; i < lines; ++i) {
+    recipe += std::to_string(i % 9 + 1) + " cups of flour, sifted twice, for dough " +
+              std::to_string(100000 + i) + "\r\n";
+  }
+  return recipe + "-End Recipe Export-\r\n";
 }
 
 class FileFault : public testing::Test {
@@ -136,6 +165,56 @@ TEST_F(FileFault, ConvertedRecipesOnAFullDeviceAreReportedWithExitCode4) {
     EXPECT_TRUE(run.output.ends_with(std::string("Unable to write ") + c.full + "!\n"))
         << c.full << " " << c.keyword << ": " << run.output.substr(run.output.rfind('\r') + 1);
   }
+}
+
+TEST_F(FileFault, SplitFileOnAFullDiskIsReportedWithExitCode4) {
+  ScratchDir outside;
+  SmallDisk disk(dir.path());
+  if (!disk.mounted()) GTEST_SKIP() << "no permission to mount a small file system";
+  InstallReferenceLists(dir.path());
+  // The input lies elsewhere; the split file does not fit what is left.
+  const std::string input = BigLarderlyRecipe(1500);
+  WriteFile(outside.File("BOOK.TXT"), input);
+  ASSERT_EQ(::symlink(outside.File("BOOK.TXT").c_str(), dir.File("IN.TXT").c_str()), 0);
+  RunResult run = RunRecxlate(dir.path(), {}, "IN.TXT\n");
+  EXPECT_EQ(run.exit_code, 4);
+  EXPECT_TRUE(run.output.ends_with("Unable to write LARDERLY!\n")) << run.output;
+  EXPECT_EQ(ReadFile(outside.File("BOOK.TXT")), input);
+}
+
+TEST_F(FileFault, WorkFileOnAFullDiskIsReportedAndRemoved) {
+  ScratchDir outside;
+  SmallDisk disk(dir.path());
+  if (!disk.mounted()) GTEST_SKIP() << "no permission to mount a small file system";
+  InstallReferenceLists(dir.path());
+  // LARDERLY fits; its conversion's work file does not.
+  WriteFile(outside.File("BOOK.TXT"), BigLarderlyRecipe(700));
+  ASSERT_EQ(::symlink(outside.File("BOOK.TXT").c_str(), dir.File("IN.TXT").c_str()), 0);
+  for (const char* keyword : {"MM", "CC"}) {
+    RunResult run = RunRecxlate(dir.path(), {keyword}, "IN.TXT\n");
+    EXPECT_EQ(run.exit_code, 4) << keyword;
+    EXPECT_TRUE(run.output.ends_with("Unable to write TEMPBOOK!\n")) << run.output;
+    EXPECT_FALSE(FileExists(dir.File("TEMPBOOK"))) << keyword;
+    ::unlink(dir.File("TEMPBOOK").c_str());
+  }
+}
+
+// A file size limit (ulimit -f) must not end the run with SIGXFSZ before the
+// checked close can report the file.
+TEST_F(FileFault, FileSizeLimitIsReportedLikeAFullDisk) {
+  // 6,600 lines of 80 characters: 528,000 bytes in OTHER, about 170,000 of
+  // progress lines on the console, against a limit of 256 KiB.
+  std::string input = "---Begin\r\n";
+  for (int i = 0; i < 6600; ++i) input += std::string(78, 'x') + "\r\n";
+  input += "---End\r\n";
+  WriteFile(dir.File("IN.TXT"), input);
+  ChildOptions options;
+  options.typed = "IN.TXT\n";
+  options.file_size_limit = 256 * 1024;
+  ChildResult run = RunChild(dir.path(), options);
+  EXPECT_EQ(run.exit_code, 4);
+  EXPECT_TRUE(run.output.ends_with("Unable to write OTHER!\n"))
+      << run.output.substr(run.output.rfind('\r') + 1);
 }
 
 TEST_F(FileFault, DirectoryThatCannotBeListedStopsWithExitCode1BeforeThePrompt) {

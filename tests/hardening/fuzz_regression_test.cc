@@ -48,13 +48,15 @@ TEST(FuzzRegression, LineReadKeepsEveryKeptInput) {
 
 TEST(FuzzRegression, MealMasterRewriteKeepsEveryKeptInput) {
   Replay("mealmaster_rewrite_fuzzer", [](std::string_view bytes) {
-    return hardening::CheckRewrite(bytes, RewriteMealMasterIngredient, "      1 ea ");
+    return hardening::CheckRewrite(bytes, RewriteMealMasterIngredient,
+                                   hardening::ModelMealMasterRewrite);
   });
 }
 
 TEST(FuzzRegression, CompuChefRewriteKeepsEveryKeptInput) {
   Replay("compuchef_rewrite_fuzzer", [](std::string_view bytes) {
-    return hardening::CheckRewrite(bytes, RewriteCompuChefIngredient, "       1         ea    ");
+    return hardening::CheckRewrite(bytes, RewriteCompuChefIngredient,
+                                   hardening::ModelCompuChefRewrite);
   });
 }
 

@@ -69,6 +69,51 @@ TEST(HugeInput, OneLineOf100MegabytesStreamsThroughInFlatMemory) {
   EXPECT_LT(rss_kb[1] - rss_kb[0], 16 * 1024) << "from " << rss_kb[0] << " KB to " << rss_kb[1];
 }
 
+// The start lines of the seven formats, each opening a recipe that the long
+// line then fills.
+struct LongRecipe {
+  const char* format;
+  const char* start;
+};
+const LongRecipe kLongRecipes[] = {
+    {"Larderly", "-Begin Recipe Export- Larderly version 0.96 Beta A\r\nTitle: Long\r\n"},
+    {"CompuChef", "    **********\r\n"},
+    {"MRS", "MRS: MASTER RECIPE SYSTEM\r\n"},
+    {"Vittles", "=====< RECIPE Long >=====\r\n"},
+    {"Other", "---Begin\r\n"},
+    {"Tabulet", "%%%%%%%%%%%%\r\n"},
+    {"MealMaster", "MMMMM----- Recipe Extracted from Meal-Master\r\n"},
+};
+
+// How much more memory a conversion takes for a line of 5 MB than for one of
+// 500 KB, in KB.
+long ExtraMemoryForALongLine(const LongRecipe& recipe, const char* keyword) {
+  long rss_kb[2] = {};
+  const size_t sizes[2] = {500000, 5000000};
+  for (int i = 0; i < 2; ++i) {
+    ScratchDir dir;
+    InstallReferenceLists(dir.path());
+    WriteHeadAndFill(dir.File("IN.TXT"), recipe.start, 'x', sizes[i]);
+    ChildOptions options;
+    options.args = {keyword};
+    options.typed = "IN.TXT\n";
+    ChildResult run = RunChild(dir.path(), options);
+    EXPECT_EQ(run.exit_code, 0) << recipe.format << " " << keyword;
+    EXPECT_FALSE(FileExists(dir.File("TEMPBOOK"))) << recipe.format << " " << keyword;
+    rss_kb[i] = run.max_rss_kb;
+  }
+  return rss_kb[1] - rss_kb[0];
+}
+
+TEST(HugeInput, LongLineIsConvertedInFlatMemory) {
+  for (const LongRecipe& recipe : kLongRecipes) {
+    for (const char* keyword : {"MM", "LD", "CC"}) {
+      EXPECT_LT(ExtraMemoryForALongLine(recipe, keyword), 8 * 1024)
+          << recipe.format << " " << keyword;
+    }
+  }
+}
+
 TEST(HugeInput, HundredThousandRecipesAreCountedPastEverySixteenBitLimit) {
   ScratchDir dir;
   InstallReferenceLists(dir.path());

@@ -1,9 +1,10 @@
 // Nothing lost, over many generated collections of recipes: after a run
 // without keyword every recipe of the six simply copied formats stands in
-// its split file in input order, byte for byte as read, and the counts are
-// right; after any run the input is unchanged, TEMPBOOK is gone and a
-// conversion has only appended to its target. The expected split files come
-// from the scan model, which follows the format rules on its own.
+// its split file in input order, byte for byte as read (and every Meal-Master
+// recipe in MEALMAST in its frame), and the counts are right; after any run
+// the input is unchanged, TEMPBOOK is gone and a conversion has only appended
+// to its target. The expected split files come from the scan model, which
+// follows the format rules on its own.
 #include <random>
 #include <string>
 #include <vector>
@@ -131,7 +132,7 @@ TEST(NothingLost, EveryCopiedRecipeStandsInItsSplitFileByteForByte) {
     EXPECT_NE(run.output.find("Input File Line # " + std::to_string(scan.reads) + "\r\nEOF"),
               std::string::npos)
         << "collection " << i;
-    for (int f = 0; f < kModelMealMaster; ++f) {
+    for (int f = 0; f < kModelFormats; ++f) {
       ASSERT_EQ(ReadFile(dir.File(kModelSplitFile[f])), hardening::DosEncode(scan.split[f]))
           << kModelSplitFile[f] << " of collection " << i << ":\n"
           << hardening::Escaped(input);
@@ -161,7 +162,7 @@ TEST(NothingLost, ConversionsOnlyAppendToTheirTargetAndLeaveNoWorkFile) {
       ASSERT_EQ(run.exit_code, 0) << keyword.name << " on collection " << i;
       EXPECT_EQ(ReadFile(dir.File("IN.TXT")), input);
       EXPECT_FALSE(FileExists(dir.File("TEMPBOOK"))) << keyword.name << " " << i;
-      for (int f = 0; f < kModelMealMaster; ++f) {
+      for (int f = 0; f < kModelFormats; ++f) {
         std::string bytes = ReadFile(dir.File(kModelSplitFile[f]));
         std::string scanned = hardening::DosEncode(scan.split[f]);
         if (f == keyword.target) {
@@ -194,6 +195,15 @@ TEST(NothingLost, ScanModelFollowsTheFormatRulesOnHandWorkedCases) {
   scan = hardening::ModelScan("---Begin\n" + std::string(79, 'a') + "---End\n");
   EXPECT_EQ(scan.split[hardening::kModelOther], "---Begin\n" + std::string(79, 'a') + "---End\n");
   EXPECT_EQ(scan.reads, 4);
+  // A Meal-Master recipe gets the fixed header and end line, an empty line
+  // before a title that comes second, one servings layout (the character
+  // after the colon is skipped) and sub-headings of 36 dashes.
+  scan = hardening::ModelScan(
+      "xx Recipe Ext\n\n     Title: Stew\n Servings:12\n-----Sauce\n--- \n");
+  EXPECT_EQ(scan.split[kModelMealMaster],
+            "------------- Recipe Extracted from Meal-Master (tm) v6.14 ------------------"
+            "\n\n     Title: Stew\n  Servings:  2\n" +
+                std::string(36, '-') + "Sauce\n" + std::string(77, '-') + "\n");
   // CR LF is read as LF; a Ctrl-Z ends the file.
   scan = hardening::ModelScan("%%%%%%%%%%%%\r\nx\r\n\x1a--- \r\n");
   EXPECT_EQ(scan.split[hardening::kModelTabulet], "%%%%%%%%%%%%\nx\n");
