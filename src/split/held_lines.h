@@ -1,10 +1,12 @@
 // The lines a second pass holds back until the end of a block. Any number of
 // lines may be held; past the first few thousand they wait in an unnamed
-// temporary file, so memory stays flat however long the block runs.
+// file of the current folder, so memory stays flat however long the block
+// runs, and a full disk is reported like any other failed write.
 #ifndef RECXLATE_SPLIT_HELD_LINES_H_
 #define RECXLATE_SPLIT_HELD_LINES_H_
 
 #include <cstdio>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -12,7 +14,10 @@
 
 class HeldLines {
  public:
-  HeldLines() = default;
+  // `target` names the file the held lines are written to in the end; a
+  // spill that cannot be written or read back stops the run with
+  // "Unable to write TARGET!" (exit code 4).
+  explicit HeldLines(std::string_view target) : target_(target) {}
   ~HeldLines();
   HeldLines(const HeldLines&) = delete;
   HeldLines& operator=(const HeldLines&) = delete;
@@ -26,18 +31,25 @@ class HeldLines {
   void ForEach(Visit visit) const {
     for (const Line& line : memory_) visit(line.view());
     if (spilled_ == 0) return;
-    std::rewind(overflow_);
+    RewindSpill();
     Line line;
-    for (size_t i = 0; i < spilled_ && ReadSpilled(line); ++i) visit(line.view());
+    for (size_t i = 0; i < spilled_; ++i) {
+      ReadSpilled(line);
+      visit(line.view());
+    }
   }
 
  private:
   static constexpr size_t kInMemory = 4096;
 
-  bool ReadSpilled(Line& line) const;
+  bool OpenSpill();
+  void RewindSpill() const;
+  void ReadSpilled(Line& line) const;
+  [[noreturn]] void SpillFailed() const;
 
+  std::string target_;
   std::vector<Line> memory_;
-  std::FILE* overflow_ = nullptr;
+  std::FILE* spill_ = nullptr;
   size_t spilled_ = 0;
 };
 

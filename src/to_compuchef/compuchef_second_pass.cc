@@ -31,7 +31,7 @@ DosFile* compchef = nullptr;
 bool ingredients_flag = false;
 // The lines held back for the directions section, in the order they came.
 // The held lines have no fixed limit.
-HeldLines held_lines;
+HeldLines held_lines{"COMPCHEF"};
 
 bool IsDropped(std::string_view line) {
   return Contains(line, "Ingredients:") || Contains(line, "Directions:") ||

@@ -35,7 +35,7 @@ struct SecondPass {
   State state = State::kOutside;
   bool previous_was_ingredient = false;
   // Without a fixed limit: a recipe may hold back any number of lines.
-  HeldLines held_lines;
+  HeldLines held_lines{"MEALMAST"};
   bool line_open = false;  // the last text written has no line end yet
 };
 

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include "support/test_support.h"
+
 namespace {
 
 std::vector<std::string> Collect(const HeldLines& held) {
@@ -15,7 +17,8 @@ std::vector<std::string> Collect(const HeldLines& held) {
 }
 
 TEST(HeldLines, KeepsEveryLineInOrderPastWhatMemoryHolds) {
-  HeldLines held;
+  ScratchDir dir(true);
+  HeldLines held("MEALMAST");
   std::vector<std::string> added;
   for (int i = 0; i < 10000; ++i) {
     std::string line = "line " + std::to_string(i) + std::string(i % 70, 'x');
@@ -32,7 +35,8 @@ TEST(HeldLines, KeepsEveryLineInOrderPastWhatMemoryHolds) {
 }
 
 TEST(HeldLines, ClearEmptiesMemoryAndSpill) {
-  HeldLines held;
+  ScratchDir dir(true);
+  HeldLines held("MEALMAST");
   for (int i = 0; i < 5000; ++i) held.Add("x\n");
   held.Clear();
   EXPECT_TRUE(held.empty());
