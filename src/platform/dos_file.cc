@@ -23,21 +23,35 @@ DosFile::~DosFile() {
   if (fd_ >= 0) Close();
 }
 
-std::unique_ptr<DosFile> DosFile::OpenForReading(const std::string& name) {
-  if (name.empty()) return nullptr;
-  int fd = ::open(name.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) return nullptr;
+namespace {
+
+// Opens without waiting: a named pipe would otherwise hang the run until
+// some other program opened its other end. Directories, pipes and sockets are
+// no files to read or write; devices stay allowed.
+int OpenFileDescriptor(const std::string& name, int flags) {
+  if (name.empty()) return -1;
+  int fd = ::open(name.c_str(), flags | O_NONBLOCK | O_CLOEXEC, 0666);
+  if (fd < 0) return -1;
   struct stat st;
-  if (::fstat(fd, &st) != 0 || S_ISDIR(st.st_mode)) {
+  if (::fstat(fd, &st) != 0 || S_ISDIR(st.st_mode) || S_ISFIFO(st.st_mode) ||
+      S_ISSOCK(st.st_mode)) {
     ::close(fd);
-    return nullptr;
+    return -1;
   }
+  ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+  return fd;
+}
+
+}  // namespace
+
+std::unique_ptr<DosFile> DosFile::OpenForReading(const std::string& name) {
+  int fd = OpenFileDescriptor(name, O_RDONLY);
+  if (fd < 0) return nullptr;
   return std::unique_ptr<DosFile>(new DosFile(fd, Mode::kRead, name));
 }
 
 std::unique_ptr<DosFile> DosFile::OpenForWriting(const std::string& name) {
-  if (name.empty()) return nullptr;
-  int fd = ::open(name.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+  int fd = OpenFileDescriptor(name, O_WRONLY | O_CREAT | O_TRUNC);
   if (fd < 0) return nullptr;
   return std::unique_ptr<DosFile>(new DosFile(fd, Mode::kWrite, name));
 }
