@@ -17,6 +17,7 @@ import shutil
 import sys
 
 import recipe_parts as parts
+import stand_in_lists
 
 # Measure groups by index in the measure list: (first, last) inclusive.
 MEASURE_GROUPS = [(0, 17), (18, 32), (33, 42), (43, 52), (53, 68), (69, 84),
@@ -40,8 +41,8 @@ def install_lists(lists_dir, out_dir):
     else:
         print("gen_cookbook: no reference lists in %s, writing stand-in lists"
               % lists_dir, file=sys.stderr)
-        for name, entries in zip(names, (parts.stand_in_measures(),
-                                         parts.stand_in_ingredients())):
+        for name, entries in zip(names, (stand_in_lists.measures(),
+                                         stand_in_lists.ingredients())):
             with open(os.path.join(out_dir, name), "wb") as f:
                 f.write("".join(e + "\r\n" for e in entries).encode("latin-1"))
     return [read_list(os.path.join(out_dir, n)) for n in names]

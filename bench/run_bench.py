@@ -44,8 +44,9 @@ def generator_stamp(size_mb, seed, lists_dir):
     """Names what the cookbook was made from, so a cookbook on disk is made
     again only when the generator, its lists or its options changed."""
     digest = hashlib.sha256()
-    for path in (os.path.join(HERE, "gen_cookbook.py"), os.path.join(HERE, "recipe_parts.py"),
-                 os.path.join(lists_dir, "MEASLIST.TXT"), os.path.join(lists_dir, "INGRLIST.TXT")):
+    sources = ["gen_cookbook.py", "recipe_parts.py", "stand_in_lists.py"]
+    for path in ([os.path.join(HERE, name) for name in sources] +
+                 [os.path.join(lists_dir, "MEASLIST.TXT"), os.path.join(lists_dir, "INGRLIST.TXT")]):
         if os.path.isfile(path):
             with open(path, "rb") as f:
                 digest.update(f.read())
@@ -126,13 +127,14 @@ def main():
     ap.add_argument("--size-mb", type=float, default=200.0, help="large input (default 200)")
     ap.add_argument("--small-mb", type=float, default=10.0,
                     help="small input of the split-only memory comparison (default 10)")
-    ap.add_argument("--rounds", type=int, default=5, help="timed rounds per case (at least 5)")
+    ap.add_argument("--rounds", type=int, default=7, help="timed rounds per case (at least 5)")
     ap.add_argument("--keywords", default="split,MM,LD,CC",
                     help="cases to run, 'split' being the run without keyword")
     ap.add_argument("--scratch", default="/tmp/recxlate-bench",
                     help="scratch directory for the inputs and outputs")
     ap.add_argument("--seed", type=int, default=6)
     ap.add_argument("--lists", default=os.path.join(HERE, "..", "data"))
+    ap.add_argument("--verbose", action="store_true", help="print every time measured")
     args = ap.parse_args()
     if args.rounds < 5:
         sys.exit("--rounds must be at least 5")
@@ -174,6 +176,9 @@ def main():
         print("%-6s %8.1f %9.3f %8.0f %7.2f %7.2f %9.1f  %s" % (
             case.label, case.size_mb, t, case.size_mb / t, t / cp, t / tr, case.rss,
             ", ".join(verdict)))
+        if args.verbose:
+            for name in ("recxlate", "cp", "tr"):
+                print("       %-8s %s" % (name, " ".join("%.3f" % x for x in case.times[name])))
         sys.stdout.flush()
 
     split_large = next((c for c in cases if c.label == "split" and c is not small), None)
