@@ -19,7 +19,6 @@
 //                                    the scan files under NAME, "missed |"
 //                                    lines that no start test takes.
 #include <algorithm>
-#include <regex>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -181,6 +180,17 @@ size_t FindRun(const std::vector<std::string>& lines, const std::vector<std::str
   return std::string::npos;
 }
 
+// An entry line of the listing holds its time in columns 28 to 35 and its
+// date from column 39 up to the blank before the kind.
+std::string WithoutTimeAndDate(std::string line) {
+  if (line.size() > 40 && line[29] == ':') {
+    line.replace(27, 8, "hh:mm xm");
+    size_t date_end = line.find(' ', 38);
+    if (date_end != std::string::npos) line.replace(38, date_end - 38, "mm/dd/yy");
+  }
+  return line;
+}
+
 struct MarginLine {
   std::string label;  // before the "|", blanks removed
   std::string text;   // after it
@@ -234,12 +244,9 @@ TEST(ReadmeTranscript, ListingIsThatOfTheSampleFolderTimesAndDatesAside) {
   shown.resize(PromptLine(shown));
   while (!shown.empty() && shown.back().empty()) shown.pop_back();
 
-  static const std::regex kTimeAndDate(R"(\d\d:\d\d [ap]m   \d\d/\d\d/\d+)");
   auto masked = [](const std::vector<std::string>& lines) {
     std::string text;
-    for (const std::string& line : lines) {
-      text += std::regex_replace(line, kTimeAndDate, "hh:mm xm   mm/dd/yyy") + "\n";
-    }
+    for (const std::string& line : lines) text += WithoutTimeAndDate(line) + "\n";
     return text;
   };
   EXPECT_EQ(masked(listings[0].lines), masked(shown)) << "The program listed:\n" << Joined(shown);
