@@ -123,6 +123,8 @@ void ConsoleProgress(int64_t line_number) {
 
 void ConsoleFlush() { Output().Flush(); }
 
+bool ConsoleIsInteractive() { return ::isatty(0) == 1; }
+
 bool ConsoleReadLine(std::string& line) {
   ConsoleFlush();
   line.clear();

@@ -14,6 +14,9 @@ void ConsoleFlush();
 // Shows "Input File Line # N\r"; called once per read, so kept cheap.
 void ConsoleProgress(int64_t line_number);
 
+// True when standard input is a terminal, where a person answers prompts.
+bool ConsoleIsInteractive();
+
 // Reads one whole line of standard input, whatever its length, without its
 // line end (a carriage return before the line feed goes with it). Returns
 // false when standard input ended before any character came.

@@ -81,9 +81,12 @@ int ListCurrentDirectory() {
   PrintHeader();
   int64_t total = PrintDirectoryEntry(entry);
   int on_page = 1;
+  // Only a person at a terminal needs the pauses; from a pipe or a file the
+  // pause would swallow the line meant as the file name.
+  const bool paged = ConsoleIsInteractive();
   while (FindNextEntry(entry)) {
     total += PrintDirectoryEntry(entry);
-    if (++on_page > kPageLength) {
+    if (paged && ++on_page > kPageLength) {
       ConsoleWrite("\nPress Return to continue ...\n");
       std::string answer;
       ConsoleReadLine(answer);

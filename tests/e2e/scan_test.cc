@@ -228,25 +228,36 @@ TEST_F(ScanRun, SplitFileThatCannotBeWrittenIsReportedNotPassedOver) {
   EXPECT_TRUE(run.output.ends_with("Unable to write TABULET!\n")) << run.output;
 }
 
-TEST_F(ScanRun, ListingPausesAfter22EntriesAndRepeatsItsHeader) {
+TEST_F(ScanRun, ListingAtATerminalPausesAfter22EntriesAndRepeatsItsHeader) {
   // "." and "..", the two lists and IN.TXT make 5; 17 more files make 22.
   for (int i = 0; i < 17; ++i) WriteFile(dir.File("F" + std::to_string(100 + i)), "");
   WriteFile(dir.File("IN.TXT"), "");
-  RunResult run = RunRecxlate(dir.path(), {}, "\nIN.TXT\n");
-  ASSERT_EQ(run.exit_code, 0);
+  RunResult run = RunRecxlateOnTerminal(dir.path(), {}, "\nIN.TXT\n");
+  ASSERT_EQ(run.exit_code, 0) << run.output;
   const std::string header =
-      "FILE           SIZE        TIME       DATE       KIND        RDO HID SYS ARC\n";
-  std::string::size_type prompt = run.output.find("\nPress Return to continue ...\n");
-  ASSERT_NE(prompt, std::string::npos);
-  EXPECT_TRUE(run.output.starts_with(header));
+      "FILE           SIZE        TIME       DATE       KIND        RDO HID SYS ARC\r\n";
+  std::string::size_type prompt = run.output.find("\r\nPress Return to continue ...\r\n");
+  ASSERT_NE(prompt, std::string::npos) << run.output;
+  EXPECT_TRUE(run.output.starts_with(header)) << run.output;
   // The prompt follows the 22nd entry; the repeated header, then the total.
-  std::string after = run.output.substr(prompt + 30);
+  const size_t prompt_length = std::string("\r\nPress Return to continue ...\r\n").size();
+  std::string after = run.output.substr(prompt + prompt_length);
   EXPECT_TRUE(after.starts_with(header + "Total               ")) << after;
   size_t entries = 0;
   for (size_t at = run.output.find('\n'); at < prompt; at = run.output.find('\n', at + 1)) {
     ++entries;
   }
   EXPECT_EQ(entries, 1u + 22u);  // the header line and 22 entries
+  EXPECT_EQ(run.output.find("Press Return", prompt + prompt_length), std::string::npos);
+}
+
+TEST_F(ScanRun, ListingFromAPipeDoesNotPauseSoThePipedNameIsTheFileName) {
+  for (int i = 0; i < 40; ++i) WriteFile(dir.File("F" + std::to_string(100 + i)), "");
+  WriteFile(dir.File("IN.TXT"), "---Begin\n---End\n");
+  RunResult run = RunRecxlate(dir.path(), {}, "IN.TXT\n");
+  ASSERT_EQ(run.exit_code, 0) << run.output;
+  EXPECT_EQ(run.output.find("Press Return"), std::string::npos);
+  EXPECT_EQ(FromSummary(run.output), Summary(0, 0, 0, 0, 0, 0, 1));
 }
 
 TEST_F(ScanRun, ListingShowsEachEntryInItsColumns) {

@@ -7,6 +7,8 @@
 #include <stdexcept>
 
 #include <fcntl.h>
+#include <pty.h>
+#include <termios.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -109,6 +111,52 @@ RunResult RunRecxlate(const std::string& dir, const std::vector<std::string>& ar
   result.exit_code = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
   result.output = ReadFile(output_path);
   ::unlink(output_path.c_str());
+  return result;
+}
+
+RunResult RunRecxlateOnTerminal(const std::string& dir, const std::vector<std::string>& args,
+                                const std::string& typed) {
+  int master = -1;
+  int ready[2];
+  if (::pipe(ready) != 0) return RunResult{};
+  pid_t pid = ::forkpty(&master, nullptr, nullptr, nullptr);
+  if (pid == 0) {
+    // Echo off before anything is typed; the closed pipe says so.
+    struct termios mode;
+    ::tcgetattr(0, &mode);
+    mode.c_lflag &= ~static_cast<tcflag_t>(ECHO);
+    ::tcsetattr(0, TCSANOW, &mode);
+    ::close(ready[0]);
+    ::close(ready[1]);
+    if (::chdir(dir.c_str()) != 0) ::_exit(127);
+    std::vector<char*> argv;
+    std::string program = RECXLATE_BINARY;
+    argv.push_back(program.data());
+    std::vector<std::string> copies = args;
+    for (std::string& a : copies) argv.push_back(a.data());
+    argv.push_back(nullptr);
+    ::execv(program.c_str(), argv.data());
+    ::_exit(127);
+  }
+  RunResult result;
+  ::close(ready[1]);
+  char sync;
+  while (::read(ready[0], &sync, 1) > 0) {
+  }
+  ::close(ready[0]);
+  if (pid < 0) return result;
+  // The terminal keeps what is typed until the program reads it.
+  if (::write(master, typed.data(), typed.size()) < 0) return result;
+  char buffer[4096];
+  for (;;) {
+    ssize_t got = ::read(master, buffer, sizeof buffer);
+    if (got <= 0) break;  // EIO once the program has ended
+    result.output.append(buffer, static_cast<size_t>(got));
+  }
+  ::close(master);
+  int status = 0;
+  ::waitpid(pid, &status, 0);
+  result.exit_code = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
   return result;
 }
 

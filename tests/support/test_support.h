@@ -47,6 +47,12 @@ struct RunResult {
 RunResult RunRecxlate(const std::string& dir, const std::vector<std::string>& args,
                       const std::string& input);
 
+// The same on a pseudo-terminal, as a person at a terminal runs it: `typed`
+// is typed in (without echo), and the output comes back as the terminal
+// sends it (line feeds as CR LF).
+RunResult RunRecxlateOnTerminal(const std::string& dir, const std::vector<std::string>& args,
+                                const std::string& typed);
+
 // The console output of a run from its summary on: the listing, the prompt
 // and the progress lines before "\nEOF\n" are dropped.
 std::string FromSummary(const std::string& output);
