@@ -1,12 +1,28 @@
 #include "split/work_file.h"
 
+#include <cstdlib>
 #include <string>
 
 #include "run/fatal.h"
 
+namespace {
+
+// Set from the creation of TEMPBOOK until its second pass deletes it, so a
+// run that stops in between still leaves no work file behind.
+bool work_file_made = false;
+
+void RemoveLeftoverWorkFile() {
+  if (work_file_made) RemoveFile(std::string(kWorkFileName));
+}
+
+}  // namespace
+
 std::unique_ptr<DosFile> CreateWorkFile() {
+  static const bool cleanup_registered = std::atexit(RemoveLeftoverWorkFile) == 0;
+  (void)cleanup_registered;
   std::unique_ptr<DosFile> work = DosFile::OpenForWriting(std::string(kWorkFileName));
   if (!work) Fatal("Unable to open translate files!\n", kExitNoTranslate);
+  work_file_made = true;
   return work;
 }
 
@@ -32,4 +48,5 @@ void RemoveWorkFile(std::unique_ptr<DosFile>& work) {
   if (work) work->Close();
   work.reset();
   RemoveFile(std::string(kWorkFileName));
+  work_file_made = false;
 }
