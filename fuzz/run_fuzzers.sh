@@ -18,23 +18,24 @@ fi
 # several times faster than a disk.
 if [ -z "${TMPDIR:-}" ] && [ -d /dev/shm ] && [ -w /dev/shm ]; then export TMPDIR=/dev/shm; fi
 
-# Seeds from the example files: whole files for the line read and the whole
-# run, pieces of 40 lines for the whole run too, and every line (as a read
-# delivers it, after a flag byte) for the rewriters.
+# Seeds from the example files, and from the real recipe files of the shared
+# folder beside the source tree when it is there: whole files for the line
+# read and the whole run, pieces of 40 lines for the whole run too, and every
+# line (as a read delivers it, after a flag byte) for the rewriters.
 make_seeds() {
   local target=$1 seeds=$2 file n=0
   rm -rf "$seeds" && mkdir -p "$seeds"
-  for file in examples/*.TXT; do
+  for file in examples/*.TXT ../shared/real/*/input.*; do
     [ -f "$file" ] || continue
     n=$((n + 1))
     case $target in
       line_read_fuzzer) { printf '\0\0'; cat "$file"; } > "$seeds/example_$n" ;;
       whole_run_fuzzer)
         cp "$file" "$seeds/example_$n"
-        split -l 40 "$file" "$seeds/example_${n}_part_" ;;
-      *) awk -v dir="$seeds" -v n="$n" \
-           '{ sub(/\r$/, ""); printf " %s\n", substr($0, 1, 78) > (dir "/example_" n "_line_" NR) }' \
-           "$file" ;;
+        split -a 4 -l 40 "$file" "$seeds/example_${n}_part_" ;;
+      *) awk -v dir="$seeds" -v n="$n" '{
+           sub(/\r$/, ""); out = dir "/example_" n "_line_" NR
+           printf " %s\n", substr($0, 1, 78) > out; close(out) }' "$file" ;;
     esac
   done
 }

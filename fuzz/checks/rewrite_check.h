@@ -5,43 +5,41 @@
 #ifndef RECXLATE_FUZZ_CHECKS_REWRITE_CHECK_H_
 #define RECXLATE_FUZZ_CHECKS_REWRITE_CHECK_H_
 
-#include <cstring>
 #include <filesystem>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "dos_text.h"
 #include "rewrite_model.h"
-#include "scratch.h"
 #include "platform/line.h"
 #include "run/reference_lists.h"
 #include "to_mealmaster/mealmaster_rewrite.h"
 
 namespace hardening {
 
+// The entries of both tables, in order. The tables are filled through
+// ClearReferenceLists and the Add functions only, so that whatever the
+// rewriters search by (the tables, or an index kept in step with them)
+// holds exactly these entries.
 struct ReferenceTables {
-  ReferenceEntry measures[kMaxReferenceEntries];
-  int num_measures;
-  ReferenceEntry ingredients[kMaxReferenceEntries];
-  int num_ingredients;
+  std::vector<std::string> measures;
+  std::vector<std::string> ingredients;
 
-  void Save() {
-    std::memcpy(measures, aMeasures, sizeof measures);
-    std::memcpy(ingredients, aIngredients, sizeof ingredients);
-    num_measures = iNumMeasures;
-    num_ingredients = iNumIngredients;
+  static ReferenceTables Loaded() {
+    ReferenceTables tables;
+    for (int i = 0; i < iNumMeasures; ++i) tables.measures.emplace_back(MeasureEntry(i));
+    for (int i = 0; i < iNumIngredients; ++i) {
+      tables.ingredients.emplace_back(IngredientEntry(i));
+    }
+    return tables;
   }
-  void Restore() const {
-    std::memcpy(aMeasures, measures, sizeof measures);
-    std::memcpy(aIngredients, ingredients, sizeof ingredients);
-    iNumMeasures = num_measures;
-    iNumIngredients = num_ingredients;
+  void Install() const {
+    ClearReferenceLists();
+    for (const std::string& entry : measures) AddMeasureEntry(entry);
+    for (const std::string& entry : ingredients) AddIngredientEntry(entry);
   }
-  bool SameAsLoaded() const {
-    return num_measures == iNumMeasures && num_ingredients == iNumIngredients &&
-           std::memcmp(measures, aMeasures, sizeof measures) == 0 &&
-           std::memcmp(ingredients, aIngredients, sizeof ingredients) == 0;
-  }
+  bool operator==(const ReferenceTables&) const = default;
 };
 
 // The bundled lists, loaded once the way a run loads them.
@@ -56,9 +54,7 @@ inline const ReferenceTables& BundledTables() {
       LoadReferenceLists();
       std::filesystem::current_path(previous);
     }
-    ReferenceTables loaded;
-    loaded.Save();
-    return loaded;
+    return ReferenceTables::Loaded();
   }();
   return tables;
 }
@@ -66,23 +62,20 @@ inline const ReferenceTables& BundledTables() {
 // One entry of the fuzzer's own: two bytes choose the table (lowest bit of
 // the first) and the index, the rest is the text. An index past the end
 // appends.
-inline void PlaceEntry(std::string_view record) {
+inline void PlaceEntry(ReferenceTables& tables, std::string_view record) {
   if (record.size() < 2) return;
   unsigned char hi = static_cast<unsigned char>(record[0]);
   unsigned char lo = static_cast<unsigned char>(record[1]);
   bool ingredient = hi & 1;
-  int index = (((hi >> 1) << 8) | lo) % kMaxReferenceEntries;
+  size_t index = (((hi >> 1) << 8) | lo) % kMaxReferenceEntries;
   std::string text(record.substr(2, ingredient ? kMaxEntryLength - 1 : kMaxEntryLength));
   if (ingredient) text += '\n';
-  ReferenceEntry* table = ingredient ? aIngredients : aMeasures;
-  int& count = ingredient ? iNumIngredients : iNumMeasures;
-  if (index >= count) {
-    if (count == kMaxReferenceEntries) return;
-    index = count++;
+  std::vector<std::string>& table = ingredient ? tables.ingredients : tables.measures;
+  if (index < table.size()) {
+    table[index] = text;
+  } else if (table.size() < kMaxReferenceEntries) {
+    table.push_back(text);
   }
-  std::memcpy(table[index].text, text.data(), text.size());
-  table[index].text[text.size()] = '\0';
-  table[index].length = static_cast<uint8_t>(text.size());
 }
 
 // The spelling of white space that the rewriters' number reading and a
@@ -106,14 +99,13 @@ inline std::string CheckRewrite(std::string_view fuzz, void (*rewrite)(Line*),
   }
   rest.remove_prefix(text.size());
 
-  BundledTables().Restore();
+  ReferenceTables tables = BundledTables();
   while (!rest.empty()) {
     size_t end = rest.find('\n');
-    PlaceEntry(rest.substr(0, end));
+    PlaceEntry(tables, rest.substr(0, end));
     rest.remove_prefix(end == std::string_view::npos ? rest.size() : end + 1);
   }
-  ReferenceTables before;
-  before.Save();
+  tables.Install();
   iVittlesPass = vittles_pass;
 
   Line line;
@@ -121,7 +113,7 @@ inline std::string CheckRewrite(std::string_view fuzz, void (*rewrite)(Line*),
   rewrite(&line);
 
   if (iVittlesPass != vittles_pass) return "iVittlesPass was changed";
-  if (!before.SameAsLoaded()) return "a reference table was changed";
+  if (!(ReferenceTables::Loaded() == tables)) return "a reference table was changed";
   if (line.length > 80) return "the rewritten line has " + std::to_string(line.length) + " characters";
   if (StartsWithOtherWhiteSpace(text)) return {};
   std::string expected = model(text, vittles_pass);

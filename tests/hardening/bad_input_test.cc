@@ -59,16 +59,14 @@ TEST_F(BadInput, NameThatOpensNoFileStopsWithExitCode1BeforeAnySplitFile) {
   }
 }
 
-TEST_F(BadInput, PipedNameIsTakenByTheListingPauseOfALargeFolder) {
-  // ".", "..", the two lists, IN.TXT and 20 more make 25 entries: one pause.
+TEST_F(BadInput, PipedNameIsNotTakenByTheListingOfALargeFolder) {
+  // ".", "..", the two lists, IN.TXT and 20 more make 25 entries, past the
+  // 22 after which the listing pauses at a terminal.
   for (int i = 0; i < 20; ++i) WriteFile(dir.File("F" + std::to_string(100 + i)), "");
   WriteFile(dir.File("IN.TXT"), "---Begin\r\n---End\r\n");
   RunResult run = RunRecxlate(dir.path(), {}, "IN.TXT\n");
-  EXPECT_EQ(run.exit_code, 1);
-  EXPECT_TRUE(run.output.ends_with("Input File Name: No such file!\n")) << run.output;
-  // One empty line for the pause, then the name.
-  run = RunRecxlate(dir.path(), {}, "\nIN.TXT\n");
-  EXPECT_EQ(run.exit_code, 0);
+  EXPECT_EQ(run.exit_code, 0) << run.output;
+  EXPECT_EQ(run.output.find("Press Return"), std::string::npos);
   EXPECT_EQ(ReadFile(dir.File("OTHER")), "---Begin\r\n---End\r\n");
 }
 

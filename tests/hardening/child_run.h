@@ -1,7 +1,7 @@
 // Runs the built program the way a careless user or a broken machine would:
 // with standard input or output closed, as another user, with a limit on the
-// size of the files it writes, under a time limit; and reports how much
-// memory it took.
+// size of the files it writes or a full /tmp, under a time limit; and reports
+// how much memory it took.
 #ifndef RECXLATE_TESTS_HARDENING_CHILD_RUN_H_
 #define RECXLATE_TESTS_HARDENING_CHILD_RUN_H_
 
@@ -11,6 +11,8 @@
 #include <vector>
 
 #include <fcntl.h>
+#include <sched.h>
+#include <sys/mount.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -24,6 +26,7 @@ struct ChildOptions {
   bool close_stdout = false;  // descriptor 1 closed
   uid_t uid = 0;              // run as this user when not 0 (needs root)
   rlim_t file_size_limit = 0;  // bytes any one file may grow to, when not 0
+  bool full_tmp = false;       // an empty 16 KiB file system on /tmp (needs root)
   unsigned time_limit = 300;  // seconds; a run that takes longer hangs
 };
 
@@ -66,6 +69,13 @@ inline ChildResult RunChild(const std::string& dir, const ChildOptions& options)
     if (in > 1) ::close(in);
     if (out > 1) ::close(out);
     if (::chdir(dir.c_str()) != 0) ::_exit(126);
+    // In a mount namespace of its own, so no other process sees the small /tmp.
+    if (options.full_tmp &&
+        (::unshare(CLONE_NEWNS) != 0 ||
+         ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
+         ::mount("tmpfs", "/tmp", "tmpfs", 0, "size=16k") != 0)) {
+      ::_exit(126);
+    }
     if (options.uid != 0 && ::setuid(options.uid) != 0) ::_exit(126);
     if (options.file_size_limit != 0) {
       struct rlimit limit {options.file_size_limit, options.file_size_limit};

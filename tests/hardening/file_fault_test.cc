@@ -2,6 +2,7 @@
 // TEMPBOOK name taken by a directory, a file on a full device, a directory
 // that cannot be listed, standard output closed. Each ends with its message
 // and exit code; nothing written is lost silently.
+#include <csignal>
 #include <string>
 #include <vector>
 
@@ -43,12 +44,14 @@ const SplitFile& Split(const std::string& name) {
   return kSplitFiles[0];
 }
 
-// A file system of 64 KiB mounted on a scratch directory, so that a run there
-// meets a really full disk; only root may mount, elsewhere tests skip.
+// A small file system (64 KiB unless told) mounted on a scratch directory, so
+// that a run there meets a really full disk; only root may mount, elsewhere
+// tests skip.
 class SmallDisk {
  public:
-  explicit SmallDisk(const std::string& dir) : dir_(dir) {
-    mounted_ = ::mount("tmpfs", dir.c_str(), "tmpfs", 0, "size=64k") == 0;
+  explicit SmallDisk(const std::string& dir, int size_kb = 64) : dir_(dir) {
+    std::string options = "size=" + std::to_string(size_kb) + "k";
+    mounted_ = ::mount("tmpfs", dir.c_str(), "tmpfs", 0, options.c_str()) == 0;
   }
   ~SmallDisk() {
     if (mounted_) ::umount2(dir_.c_str(), MNT_DETACH);
@@ -196,6 +199,146 @@ TEST_F(FileFault, WorkFileOnAFullDiskIsReportedAndRemoved) {
     EXPECT_TRUE(run.output.ends_with("Unable to write TEMPBOOK!\n")) << run.output;
     EXPECT_FALSE(FileExists(dir.File("TEMPBOOK"))) << keyword;
     ::unlink(dir.File("TEMPBOOK").c_str());
+  }
+}
+
+// One run of a two-pass conversion on a disk of each size from 40 to 240
+// KiB, of a recipe of 6,000 text lines that a second pass may hold back
+// (spilling past 4,096). Each size fills the disk at another write: the
+// split file, TEMPBOOK, the spill of the held lines or the target.
+struct TwoPassCase {
+  const char* keyword;
+  const char* target;
+  std::string start;
+  std::string end;
+};
+const TwoPassCase kTwoPassCases[] = {
+    {"MM", "MEALMAST", "---Begin\r\n", "---End\r\n"},
+    {"CC", "COMPCHEF", "-Begin Recipe Export- Larderly version 0.96 Beta A\r\nTitle: Stew\r\n",
+     "-End Recipe Export-\r\n"},
+};
+
+struct FullDiskRun {
+  int size_kb;
+  int exit_code;
+  std::string last_line;
+  bool nothing_lost;  // the target as on a roomy disk
+  bool work_file_left;
+};
+
+std::vector<FullDiskRun> RunOnDisksOfEverySize(const TwoPassCase& c) {
+  ScratchDir outside, roomy;
+  std::string input = c.start;
+  for (int i = 0; i < 6000; ++i) input += "stir well\r\n";
+  input += c.end;
+  WriteFile(outside.File("BOOK.TXT"), input);
+  InstallReferenceLists(roomy.path());
+  ::symlink(outside.File("BOOK.TXT").c_str(), roomy.File("IN.TXT").c_str());
+  if (RunRecxlate(roomy.path(), {c.keyword}, "IN.TXT\n").exit_code != 0) return {};
+  const std::string converted = ReadFile(roomy.File(c.target));
+  std::vector<FullDiskRun> runs;
+  for (int size_kb = 40; size_kb <= 240; size_kb += 8) {
+    ScratchDir here;
+    SmallDisk disk(here.path(), size_kb);
+    if (!disk.mounted()) return {};
+    InstallReferenceLists(here.path());
+    ::symlink(outside.File("BOOK.TXT").c_str(), here.File("IN.TXT").c_str());
+    RunResult run = RunRecxlate(here.path(), {c.keyword}, "IN.TXT\n");
+    runs.push_back({size_kb, run.exit_code,
+                    run.output.substr(run.output.rfind('\n', run.output.size() - 2) + 1),
+                    ReadFile(here.File(c.target)) == converted,
+                    FileExists(here.File("TEMPBOOK"))});
+  }
+  return runs;
+}
+
+TEST_F(FileFault, DiskThatFillsAtAnyPointOfATwoPassConversionIsReported) {
+  for (const TwoPassCase& c : kTwoPassCases) {
+    std::vector<FullDiskRun> runs = RunOnDisksOfEverySize(c);
+    if (runs.empty()) GTEST_SKIP() << "no permission to mount a small file system";
+    // Whichever write fails, the run either loses nothing or names the file.
+    for (const FullDiskRun& run : runs) {
+      if (run.exit_code == 0) {
+        EXPECT_TRUE(run.nothing_lost) << c.keyword << " " << run.size_kb << " KiB";
+        continue;
+      }
+      EXPECT_EQ(run.exit_code, 4) << c.keyword << " " << run.size_kb << " KiB";
+      EXPECT_TRUE(run.last_line.starts_with("Unable to write ") &&
+                  run.last_line.ends_with("!\n"))
+          << c.keyword << " " << run.size_kb << " KiB: " << run.last_line;
+    }
+  }
+}
+
+// TEMPBOOK belongs to the run: whichever write fills the disk, no stop leaves
+// it behind.
+TEST_F(FileFault, DiskThatFillsDuringTheSecondPassLeavesNoWorkFile) {
+  for (const TwoPassCase& c : kTwoPassCases) {
+    std::vector<FullDiskRun> runs = RunOnDisksOfEverySize(c);
+    if (runs.empty()) GTEST_SKIP() << "no permission to mount a small file system";
+    for (const FullDiskRun& run : runs) {
+      EXPECT_FALSE(run.work_file_left)
+          << c.keyword << " " << run.size_kb << " KiB: " << run.last_line;
+    }
+  }
+}
+
+// The lines a second pass holds back past its first few thousand wait in a
+// spill file; a full /tmp must neither lose them nor pass unreported.
+TEST_F(FileFault, FullTemporaryFolderLosesNoLineQuietly) {
+  // One line of 2 MB in an Other recipe: 25,317 pieces held by the second pass.
+  std::string input = "---Begin\r\n" + std::string(2000000, 'x') + "\r\n---End\r\n";
+  WriteFile(dir.File("IN.TXT"), input);
+  ChildOptions options;
+  options.args = {"MM"};
+  options.typed = "IN.TXT\n";
+  ChildResult roomy = RunChild(dir.path(), options);
+  ASSERT_EQ(roomy.exit_code, 0);
+  const std::string converted = ReadFile(dir.File("MEALMAST"));
+  options.full_tmp = true;
+  ChildResult full = RunChild(dir.path(), options);
+  if (full.exit_code == 126) GTEST_SKIP() << "no permission to mount a small /tmp";
+  // Either every line arrives, or the run says which file is incomplete.
+  if (full.exit_code == 0) {
+    std::string got = ReadFile(dir.File("MEALMAST"));
+    EXPECT_TRUE(got == converted) << "MEALMAST has " << got.size() << " bytes, not "
+                                  << converted.size();
+  } else {
+    EXPECT_EQ(full.exit_code, 4);
+    EXPECT_NE(full.output.substr(full.output.rfind('\n', full.output.size() - 2) + 1)
+                  .find("Unable to write "),
+              std::string::npos)
+        << full.output.substr(full.output.rfind('\r') + 1);
+  }
+}
+
+// A named pipe waits for a second process when it is opened: in the place of
+// the input, a split file or TEMPBOOK it must stop the run, not hang it.
+TEST_F(FileFault, NamedPipeInPlaceOfAFileStopsTheRunInsteadOfHanging) {
+  struct Case {
+    const char* pipe;
+    const char* keyword;
+    int exit_code;
+    const char* message;
+  };
+  const Case cases[] = {
+      {"IN.TXT", "", 1, "No such file!\n"},
+      {"OTHER", "", 2, "Unable to open OTHER file!\n"},
+      {"TEMPBOOK", "MM", 3, "Unable to open translate files!\n"},
+  };
+  for (const Case& c : cases) {
+    ScratchDir here;
+    InstallReferenceLists(here.path());
+    WriteFile(here.File("IN.TXT"), Dos(Split("LARDERLY").recipe));
+    ::unlink(here.File(c.pipe).c_str());
+    ASSERT_EQ(::mkfifo(here.File(c.pipe).c_str(), 0644), 0);
+    ChildOptions options;
+    if (*c.keyword) options.args = {c.keyword};
+    options.typed = "IN.TXT\n";
+    options.time_limit = 10;
+    ChildResult run = RunChild(here.path(), options);
+    EXPECT_EQ(run.exit_code, c.exit_code) << c.pipe << (run.exit_code == 128 + SIGALRM ? ": hangs" : "");
+    EXPECT_TRUE(run.output.ends_with(c.message)) << c.pipe;
   }
 }
 

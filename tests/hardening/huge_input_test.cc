@@ -43,30 +43,28 @@ void WriteHeadAndFill(const std::string& path, const std::string& head, char fil
   }
 }
 
+// A run that streams needs a few MB whatever its input, 13 MB at most under
+// the sanitizers; one that keeps a long line in memory needs several times
+// the line. (The peak is sampled while the run goes on, so it can only be
+// seen too low, never too high.)
+constexpr long kFlatMemoryKb = 32 * 1024;
+
 TEST(HugeInput, OneLineOf100MegabytesStreamsThroughInFlatMemory) {
-  constexpr size_t kSmall = 1000000;
   constexpr size_t kHuge = 100000000;
-  long rss_kb[2] = {};
-  const size_t sizes[2] = {kSmall, kHuge};
-  for (int i = 0; i < 2; ++i) {
-    ScratchDir dir;
-    InstallReferenceLists(dir.path());
-    WriteHeadAndFill(dir.File("IN.TXT"), "---Begin\r\n", 'x', sizes[i]);
-    ChildOptions options;
-    options.typed = "IN.TXT\n";
-    ChildResult run = RunChild(dir.path(), options);
-    ASSERT_EQ(run.exit_code, 0);
-    rss_kb[i] = run.max_rss_kb;
-    EXPECT_TRUE(HoldsHeadAndFill(dir.File("OTHER"), "---Begin\r\n", 'x', sizes[i]));
-    EXPECT_TRUE(HoldsHeadAndFill(dir.File("IN.TXT"), "---Begin\r\n", 'x', sizes[i]));
-    if (sizes[i] == kHuge) {
-      // The start line, 1,265,823 pieces of at most 79 characters, the
-      // splitter's read at the end and the driver's.
-      EXPECT_NE(run.output.find("Input File Line # 1265826\r\nEOF\n"), std::string::npos);
-      EXPECT_NE(run.output.find("There were 1 Other Recipes\n"), std::string::npos);
-    }
-  }
-  EXPECT_LT(rss_kb[1] - rss_kb[0], 16 * 1024) << "from " << rss_kb[0] << " KB to " << rss_kb[1];
+  ScratchDir dir;
+  InstallReferenceLists(dir.path());
+  WriteHeadAndFill(dir.File("IN.TXT"), "---Begin\r\n", 'x', kHuge);
+  ChildOptions options;
+  options.typed = "IN.TXT\n";
+  ChildResult run = RunChild(dir.path(), options);
+  ASSERT_EQ(run.exit_code, 0);
+  EXPECT_LT(run.max_rss_kb, kFlatMemoryKb);
+  EXPECT_TRUE(HoldsHeadAndFill(dir.File("OTHER"), "---Begin\r\n", 'x', kHuge));
+  EXPECT_TRUE(HoldsHeadAndFill(dir.File("IN.TXT"), "---Begin\r\n", 'x', kHuge));
+  // The start line, 1,265,823 pieces of at most 79 characters, the
+  // splitter's read at the end and the driver's.
+  EXPECT_NE(run.output.find("Input File Line # 1265826\r\nEOF\n"), std::string::npos);
+  EXPECT_NE(run.output.find("There were 1 Other Recipes\n"), std::string::npos);
 }
 
 // The start lines of the seven formats, each opening a recipe that the long
@@ -85,30 +83,24 @@ const LongRecipe kLongRecipes[] = {
     {"MealMaster", "MMMMM----- Recipe Extracted from Meal-Master\r\n"},
 };
 
-// How much more memory a conversion takes for a line of 5 MB than for one of
-// 500 KB, in KB.
-long ExtraMemoryForALongLine(const LongRecipe& recipe, const char* keyword) {
-  long rss_kb[2] = {};
-  const size_t sizes[2] = {500000, 5000000};
-  for (int i = 0; i < 2; ++i) {
-    ScratchDir dir;
-    InstallReferenceLists(dir.path());
-    WriteHeadAndFill(dir.File("IN.TXT"), recipe.start, 'x', sizes[i]);
-    ChildOptions options;
-    options.args = {keyword};
-    options.typed = "IN.TXT\n";
-    ChildResult run = RunChild(dir.path(), options);
-    EXPECT_EQ(run.exit_code, 0) << recipe.format << " " << keyword;
-    EXPECT_FALSE(FileExists(dir.File("TEMPBOOK"))) << recipe.format << " " << keyword;
-    rss_kb[i] = run.max_rss_kb;
-  }
-  return rss_kb[1] - rss_kb[0];
+// The peak memory of a conversion of a recipe that one line of 10 MB fills.
+long PeakMemoryForALongLine(const LongRecipe& recipe, const char* keyword) {
+  ScratchDir dir;
+  InstallReferenceLists(dir.path());
+  WriteHeadAndFill(dir.File("IN.TXT"), recipe.start, 'x', 10000000);
+  ChildOptions options;
+  options.args = {keyword};
+  options.typed = "IN.TXT\n";
+  ChildResult run = RunChild(dir.path(), options);
+  EXPECT_EQ(run.exit_code, 0) << recipe.format << " " << keyword;
+  EXPECT_FALSE(FileExists(dir.File("TEMPBOOK"))) << recipe.format << " " << keyword;
+  return run.max_rss_kb;
 }
 
 TEST(HugeInput, LongLineIsConvertedInFlatMemory) {
   for (const LongRecipe& recipe : kLongRecipes) {
     for (const char* keyword : {"MM", "LD", "CC"}) {
-      EXPECT_LT(ExtraMemoryForALongLine(recipe, keyword), 8 * 1024)
+      EXPECT_LT(PeakMemoryForALongLine(recipe, keyword), kFlatMemoryKb)
           << recipe.format << " " << keyword;
     }
   }

@@ -175,6 +175,38 @@ TEST(NothingLost, ConversionsOnlyAppendToTheirTargetAndLeaveNoWorkFile) {
   }
 }
 
+// A real collection nobody here wrote, when the shared folder beside the
+// source tree has it: every keyword, and the scan as the model says.
+TEST(NothingLost, RealMealMasterSampleGoesThroughEveryKeywordAsTheModelSays) {
+  const std::string path = SourcePath("../shared/real/mmf-sample/input.mmf");
+  if (!FileExists(path)) GTEST_SKIP() << "no " << path;
+  const std::string input = ReadFile(path);
+  const hardening::ScanOutcome scan = hardening::ModelScan(input);
+  EXPECT_GT(scan.count[kModelMealMaster], 0);
+  ScratchDir dir;
+  InstallReferenceLists(dir.path());
+  WriteFile(dir.File("IN.MMF"), input);
+  for (const char* keyword : {"", "LD", "MM", "CC"}) {
+    std::vector<std::string> args;
+    if (*keyword) args.push_back(keyword);
+    RunResult run = RunRecxlate(dir.path(), args, "IN.MMF\n");
+    ASSERT_EQ(run.exit_code, 0) << keyword;
+    EXPECT_EQ(ReadFile(dir.File("IN.MMF")), input);
+    EXPECT_FALSE(FileExists(dir.File("TEMPBOOK")));
+    std::string expected = SummaryOf(scan, *keyword == 'L');
+    EXPECT_EQ(FromSummary(run.output).substr(0, expected.size()), expected) << keyword;
+    for (int f = 0; f < kModelFormats; ++f) {
+      std::string bytes = ReadFile(dir.File(kModelSplitFile[f]));
+      std::string scanned = hardening::DosEncode(scan.split[f]);
+      bool target = (*keyword == 'L' && f == hardening::kModelLarderly) ||
+                    (*keyword == 'M' && f == kModelMealMaster) ||
+                    (*keyword == 'C' && f == hardening::kModelCompuChef);
+      EXPECT_TRUE(target ? bytes.starts_with(scanned) : bytes == scanned)
+          << kModelSplitFile[f] << " with keyword '" << keyword << "'";
+    }
+  }
+}
+
 // The model itself, on cases worked out by hand from the format rules.
 TEST(NothingLost, ScanModelFollowsTheFormatRulesOnHandWorkedCases) {
   // A Larderly end line that also begins with "-Begin" ends the input: the
