@@ -34,11 +34,10 @@ class ScanModel {
       : text_(DosDecode(file_bytes)), pieces_(text_) {}
 
   ScanOutcome Run() {
-    // The driver's buffer is not cleared: the read that meets the end leaves
-    // the last line in it, and that line is tested once more.
-    bool more = true;
-    while (more) {
-      if (!Read(line_)) more = false;
+    // The read that meets the end delivers nothing and ends the scan: the
+    // line left in the buffer has had its tests already.
+    for (;;) {
+      if (!Read(line_)) break;
       for (int f = 0; f < kModelFormats; ++f) {
         if (IsStart(f, line_)) {
           ++outcome_.count[f];

@@ -117,9 +117,11 @@ void OpenInputFile() {
 
 void ScanInput() {
   Line line;
-  bool more = true;
-  while (more) {
-    if (!ReadInputLine(&line)) more = false;
+  for (;;) {
+    // The read that meets the end delivers nothing: the buffer still holds a
+    // line that has had its tests, and testing it again would count a recipe
+    // twice when its end line is also a start line.
+    if (!ReadInputLine(&line)) break;
     // Every test sees the buffer as the splitters before it left it.
     for (int f = 0; f < kFormatCount; ++f) {
       if (kRecipeFormats[f].is_start(line.view())) {

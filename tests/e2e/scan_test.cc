@@ -110,6 +110,14 @@ TEST_F(ScanRun, LastLineWithoutLineEndIsCopiedWithItsRecipe) {
   EXPECT_EQ(Split("OTHER"), Dos("---Begin\nbody\n---End"));
 }
 
+TEST_F(ScanRun, EndLineThatIsAlsoAStartLineAtTheEndOfTheInputCountsOnce) {
+  // The recipe's end line begins with "-Begin"; after it the read that meets
+  // the end delivers nothing, and that line is not tested a second time.
+  RunResult run = Run("-Begin one\nbody\n-Begin two -End Rec\n");
+  EXPECT_EQ(FromSummary(run.output), Summary(1, 0, 0, 0, 0, 0, 0));
+  EXPECT_EQ(Split("LARDERLY"), Dos("-Begin one\nbody\n-Begin two -End Rec\n"));
+}
+
 TEST_F(ScanRun, EmptyInputCountsOneReadAndNothingElse) {
   RunResult run = Run("", {"MM"});
   EXPECT_EQ(run.exit_code, 0);

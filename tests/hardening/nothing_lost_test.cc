@@ -210,12 +210,11 @@ TEST(NothingLost, RealMealMasterSampleGoesThroughEveryKeywordAsTheModelSays) {
 // The model itself, on cases worked out by hand from the format rules.
 TEST(NothingLost, ScanModelFollowsTheFormatRulesOnHandWorkedCases) {
   // A Larderly end line that also begins with "-Begin" ends the input: the
-  // read that meets the end leaves it in the buffer, and it starts a recipe.
+  // read that meets the end delivers nothing, and the line is not tested again.
   hardening::ScanOutcome scan = hardening::ModelScan("-Begin a\n-Begin b -End Rec\n");
-  EXPECT_EQ(scan.count[hardening::kModelLarderly], 2);
-  EXPECT_EQ(scan.split[hardening::kModelLarderly],
-            "-Begin a\n-Begin b -End Rec\n-Begin b -End Rec\n");
-  EXPECT_EQ(scan.reads, 4);
+  EXPECT_EQ(scan.count[hardening::kModelLarderly], 1);
+  EXPECT_EQ(scan.split[hardening::kModelLarderly], "-Begin a\n-Begin b -End Rec\n");
+  EXPECT_EQ(scan.reads, 3);
   // An MRS end line that holds "Recipe Ext" starts a Meal-Master recipe too;
   // a CompuChef recipe gets one empty line after its end line.
   scan = hardening::ModelScan("MRS: MASTER\n--- Recipe Ext\n    **********\n    *** Recipe\n");
