@@ -7,6 +7,7 @@
 
 #include "platform/dos_file.h"
 #include "run/fatal.h"
+#include "run/reference_index.h"
 
 ReferenceEntry aMeasures[kMaxReferenceEntries];
 int iNumMeasures = 0;
@@ -61,11 +62,19 @@ void LoadList(DosFile& file, std::string_view what, bool keep_line_end,
 void ClearReferenceLists() {
   iNumMeasures = 0;
   iNumIngredients = 0;
+  ClearReferenceIndex();
 }
 
-bool AddMeasureEntry(std::string_view text) { return AddEntry(aMeasures, iNumMeasures, text); }
+bool AddMeasureEntry(std::string_view text) {
+  if (!AddEntry(aMeasures, iNumMeasures, text)) return false;
+  IndexMeasureEntry(iNumMeasures - 1);
+  return true;
+}
+
 bool AddIngredientEntry(std::string_view text) {
-  return AddEntry(aIngredients, iNumIngredients, text);
+  if (!AddEntry(aIngredients, iNumIngredients, text)) return false;
+  IndexIngredientEntry(iNumIngredients - 1);
+  return true;
 }
 
 int LoadReferenceLists() {

@@ -18,7 +18,10 @@ struct ReferenceEntry {
 
 // Measure entries are stored without their line end, ingredient entries with
 // it, so an ingredient name is only ever found at the end of a line. The
-// index of a measure entry selects its measure group.
+// index of a measure entry selects its measure group. The rewriters search
+// the tables through an index (run/reference_index.h) that the functions
+// below keep in step; code that writes entries here directly must call
+// RebuildReferenceIndex afterwards.
 extern ReferenceEntry aMeasures[kMaxReferenceEntries];
 extern int iNumMeasures;
 extern ReferenceEntry aIngredients[kMaxReferenceEntries];
@@ -32,7 +35,7 @@ inline std::string_view IngredientEntry(int index) { return aIngredients[index].
 int LoadReferenceLists();
 
 // Direct access for tests and tools: empty both tables, or add one entry
-// (false when the table is full or the text too long).
+// (false when the table is full or the text too long); the index follows.
 void ClearReferenceLists();
 bool AddMeasureEntry(std::string_view text);
 bool AddIngredientEntry(std::string_view text);

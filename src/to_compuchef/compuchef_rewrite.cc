@@ -8,6 +8,7 @@
 #include <iterator>
 #include <string_view>
 
+#include "run/reference_index.h"
 #include "run/reference_lists.h"
 #include "split/leading_number.h"
 
@@ -26,12 +27,11 @@ constexpr UnitRow kUnitFields[] = {
 
 constexpr std::string_view kNoMeasureUnit = "ea    ";
 constexpr std::string_view kOneEachHead = "       1         ea    ";
-constexpr std::string_view kTitleMarker = "TITLE:";
 
 // A measure word counts when it begins within the first 20 characters of the
 // line and no more than 17 characters after the start of the quantity.
 constexpr size_t kMeasureColumnLimit = 20;
-constexpr long kMeasureReach = 17;
+constexpr size_t kMeasureReach = 17;
 // An ingredient name counts when it begins at column 32 or later.
 constexpr size_t kIngredientFirstPosition = 31;
 // A longer result loses its end, line end included.
@@ -120,28 +120,11 @@ void AppendQuantityField(Result& result, std::string_view line, const LeadingNum
 // The first measure entry in table order that is accepted; `text_at` is
 // where the text after it begins.
 bool FindMeasure(std::string_view line, size_t quantity_at, int* index, size_t* text_at) {
-  size_t title_at = line.find(kTitleMarker);
-  bool title_can_stand_in = title_at < kMeasureColumnLimit;
-  for (int i = 0; i < iNumMeasures; ++i) {
-    std::string_view word = MeasureEntry(i);
-    // An empty entry only keeps the places of the others; it matches nothing.
-    if (word.empty()) continue;
-    // Only a first occurrence that begins before the column limit can count,
-    // unless a "TITLE:" there may stand in for a word too far from the quantity.
-    std::string_view searched =
-        title_can_stand_in
-            ? line
-            : line.substr(0, std::min(line.size(), kMeasureColumnLimit - 1 + word.size()));
-    size_t m = searched.find(word);
-    if (m == std::string_view::npos) continue;
-    long reach = static_cast<long>(m) - static_cast<long>(quantity_at);
-    size_t candidate = reach > kMeasureReach ? title_at : m;
-    if (candidate >= kMeasureColumnLimit) continue;
-    *index = i;
-    *text_at = std::min(candidate + word.size(), line.size());
-    return true;
-  }
-  return false;
+  ReferenceMatch match = FindMeasureEntry(line, quantity_at, kMeasureReach, kMeasureColumnLimit);
+  if (match.index < 0) return false;
+  *index = match.index;
+  *text_at = std::min(match.at + MeasureEntry(match.index).size(), line.size());
+  return true;
 }
 
 std::string_view UnitField(int measure_index) {
@@ -170,18 +153,11 @@ void BuildQuantityLine(Result& result, std::string_view line, const LeadingNumbe
 
 // A line without a quantity that ends with an ingredient name from column 32 on.
 bool BuildIngredientLine(Result& result, std::string_view line) {
-  if (line.size() <= kIngredientFirstPosition) return false;
-  for (int i = 0; i < iNumIngredients; ++i) {
-    std::string_view name = IngredientEntry(i);
-    // An entry of nothing but a line end would match, and empty, every long line.
-    if (name.empty() || name == "\n") continue;
-    size_t m = line.find(name);
-    if (m == std::string_view::npos || m < kIngredientFirstPosition) continue;
-    result.Append(kOneEachHead);
-    result.Append(line.substr(m));
-    return true;
-  }
-  return false;
+  ReferenceMatch match = FindIngredientEntry(line, kIngredientFirstPosition);
+  if (match.index < 0) return false;
+  result.Append(kOneEachHead);
+  result.Append(line.substr(match.at));
+  return true;
 }
 
 }  // namespace

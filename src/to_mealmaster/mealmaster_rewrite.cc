@@ -7,6 +7,7 @@
 #include <cstring>
 #include <string_view>
 
+#include "run/reference_index.h"
 #include "run/reference_lists.h"
 #include "split/leading_number.h"
 
@@ -34,12 +35,11 @@ constexpr MeasureGroup kMeasureGroups[] = {
 constexpr std::string_view kOtherMeasureCode = " x  ";
 constexpr std::string_view kNoMeasureCode = " ea ";
 constexpr std::string_view kIngredientHead = "      1 ea ";
-constexpr std::string_view kTitleMarker = "TITLE:";
 constexpr std::string_view kMinutesMarker = " minu";
 
 // How far after the start of the number a measure word may begin.
-constexpr int kMeasureReach = 6;
-constexpr int kVittlesMeasureReach = 8;
+constexpr size_t kMeasureReach = 6;
+constexpr size_t kVittlesMeasureReach = 8;
 // A measure word must begin before this position.
 constexpr size_t kMeasureLimit = 20;
 // An ingredient name must begin at this position or later.
@@ -79,20 +79,10 @@ struct MeasureMatch {
 };
 
 MeasureMatch FindMeasure(std::string_view line, size_t number_position) {
-  const long reach = iVittlesPass ? kVittlesMeasureReach : kMeasureReach;
-  for (int i = 0; i < iNumMeasures; ++i) {
-    std::string_view entry = MeasureEntry(i);
-    // An empty line of MEASLIST.TXT only keeps the group numbering; it is no measure.
-    if (entry.empty()) continue;
-    size_t at = line.find(entry);
-    if (at == std::string_view::npos) continue;
-    if (static_cast<long>(at) - static_cast<long>(number_position) > reach) {
-      at = line.find(kTitleMarker);
-      if (at == std::string_view::npos) continue;
-    }
-    if (at < kMeasureLimit) return {i, at + entry.size()};
-  }
-  return {};
+  const size_t reach = iVittlesPass ? kVittlesMeasureReach : kMeasureReach;
+  ReferenceMatch match = FindMeasureEntry(line, number_position, reach, kMeasureLimit);
+  if (match.index < 0) return {};
+  return {match.index, match.at + MeasureEntry(match.index).size()};
 }
 
 void BuildQuantityLine(std::string_view line, const LeadingNumber& number, Line& built) {
@@ -132,17 +122,11 @@ void BuildQuantityLine(std::string_view line, const LeadingNumber& number, Line&
 // One "each" of the first ingredient name that ends the line far enough to
 // the right; false when there is none.
 bool BuildIngredientLine(std::string_view line, Line& built) {
-  for (int i = 0; i < iNumIngredients; ++i) {
-    std::string_view entry = IngredientEntry(i);
-    // An empty line of INGRLIST.TXT names nothing, and would match every line end.
-    if (entry.empty() || entry == "\n") continue;
-    size_t at = line.find(entry);
-    if (at == std::string_view::npos || at < kIngredientStart) continue;
-    Append(built, kIngredientHead);
-    Append(built, line.substr(at));
-    return true;
-  }
-  return false;
+  ReferenceMatch match = FindIngredientEntry(line, kIngredientStart);
+  if (match.index < 0) return false;
+  Append(built, kIngredientHead);
+  Append(built, line.substr(match.at));
+  return true;
 }
 
 }  // namespace
