@@ -38,22 +38,8 @@ const char kSampleSummary[] =
     "There were 3 Vittles Recipes\n"
     "There were 3 Other Recipes\n";
 
-struct ShellResult {
-  int exit_code = -1;
-  std::string output;  // standard output and standard error
-};
-
-ShellResult RunShell(const std::string& command) {
-  ShellResult result;
-  FILE* pipe = ::popen((command + " 2>&1").c_str(), "r");
-  if (pipe == nullptr) return result;
-  char buffer[4096];
-  size_t got;
-  while ((got = std::fread(buffer, 1, sizeof buffer, pipe)) > 0) result.output.append(buffer, got);
-  int status = ::pclose(pipe);
-  result.exit_code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  return result;
-}
+// A command's standard output and standard error.
+ShellResult RunCommand(const std::string& command) { return RunShell(command + " 2>&1"); }
 
 std::string Quoted(const std::string& text) { return "'" + text + "'"; }
 
@@ -83,7 +69,7 @@ class Install : public testing::Test {
   void SetUp() override {
     std::string cmake = CacheEntry("CMAKE_COMMAND");
     ASSERT_FALSE(cmake.empty()) << "no CMakeCache.txt in " << BuildDir();
-    ShellResult install = RunShell(Quoted(cmake) + " --install " + Quoted(BuildDir()) +
+    ShellResult install = RunCommand(Quoted(cmake) + " --install " + Quoted(BuildDir()) +
                                    " --prefix " + Quoted(prefix.path()));
     ASSERT_EQ(install.exit_code, 0) << install.output;
   }
@@ -108,7 +94,7 @@ TEST_F(Install, InstalledProgramConvertsTheInstalledSample) {
   for (const char* file : {"COOKBOOK.TXT", "MEASLIST.TXT", "INGRLIST.TXT"}) {
     fs::copy_file(prefix.File(std::string("share/recxlate/") + file), work.File(file));
   }
-  ShellResult run = RunShell("cd " + Quoted(work.path()) + " && echo COOKBOOK.TXT | " +
+  ShellResult run = RunCommand("cd " + Quoted(work.path()) + " && echo COOKBOOK.TXT | " +
                              Quoted(prefix.File("bin/recxlate")) + " MM");
   ASSERT_EQ(run.exit_code, 0) << run.output;
   std::string summary = FromSummary(run.output);
@@ -128,11 +114,11 @@ TEST_F(Install, InstalledProgramConvertsTheInstalledSample) {
 
 TEST(DebianPackage, HoldsTheInstalledFilesUnderUsrAndItsProgramRuns) {
   std::string cpack = CacheEntry("CMAKE_CPACK_COMMAND");
-  if (cpack.empty() || RunShell("command -v dpkg-deb").exit_code != 0) {
+  if (cpack.empty() || RunCommand("command -v dpkg-deb").exit_code != 0) {
     GTEST_SKIP() << "cpack or dpkg-deb is missing";
   }
   ScratchDir out;
-  ShellResult pack = RunShell(Quoted(cpack) + " -G DEB --config " +
+  ShellResult pack = RunCommand(Quoted(cpack) + " -G DEB --config " +
                               Quoted(BuildDir() + "/CPackConfig.cmake") + " -B " +
                               Quoted(out.path()));
   ASSERT_EQ(pack.exit_code, 0) << pack.output;
@@ -142,11 +128,11 @@ TEST(DebianPackage, HoldsTheInstalledFilesUnderUsrAndItsProgramRuns) {
   }
   ASSERT_FALSE(deb.empty()) << pack.output;
 
-  ShellResult name = RunShell("dpkg-deb -f " + Quoted(deb) + " Package");
+  ShellResult name = RunCommand("dpkg-deb -f " + Quoted(deb) + " Package");
   EXPECT_EQ(name.output, "recxlate\n");
 
   ScratchDir unpacked;
-  ShellResult extract = RunShell("dpkg-deb -x " + Quoted(deb) + " " + Quoted(unpacked.path()));
+  ShellResult extract = RunCommand("dpkg-deb -x " + Quoted(deb) + " " + Quoted(unpacked.path()));
   ASSERT_EQ(extract.exit_code, 0) << extract.output;
   std::set<std::string> expected;
   for (const std::string& file : kInstalledFiles) expected.insert("usr/" + file);
@@ -156,7 +142,7 @@ TEST(DebianPackage, HoldsTheInstalledFilesUnderUsrAndItsProgramRuns) {
   for (const char* file : {"COOKBOOK.TXT", "MEASLIST.TXT", "INGRLIST.TXT"}) {
     fs::copy_file(unpacked.File(std::string("usr/share/recxlate/") + file), work.File(file));
   }
-  ShellResult run = RunShell("cd " + Quoted(work.path()) + " && echo COOKBOOK.TXT | " +
+  ShellResult run = RunCommand("cd " + Quoted(work.path()) + " && echo COOKBOOK.TXT | " +
                              Quoted(unpacked.File("usr/bin/recxlate")));
   ASSERT_EQ(run.exit_code, 0) << run.output;
   EXPECT_EQ(FromSummary(run.output), kSampleSummary);

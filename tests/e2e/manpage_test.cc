@@ -13,24 +13,6 @@
 
 namespace {
 
-struct ShellResult {
-  int exit_code = -1;
-  std::string output;
-};
-
-// Runs `command` through the shell; standard error is the caller's to route.
-ShellResult RunShell(const std::string& command) {
-  ShellResult result;
-  FILE* pipe = ::popen(command.c_str(), "r");
-  if (pipe == nullptr) return result;
-  char buffer[4096];
-  size_t got;
-  while ((got = std::fread(buffer, 1, sizeof buffer, pipe)) > 0) result.output.append(buffer, got);
-  int status = ::pclose(pipe);
-  result.exit_code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  return result;
-}
-
 std::string ManualPage() { return "'" + SourcePath("man/recxlate.1") + "'"; }
 
 bool HaveGroff() { return RunShell("command -v groff >/dev/null 2>&1").exit_code == 0; }

@@ -35,13 +35,7 @@ class SplitFixture {
   // What the split file of `format` holds so far, with LF line ends.
   std::string Output(RecipeFormatId format) {
     fpSplit[format]->Close();
-    std::string bytes = ReadFile(std::string(kRecipeFormats[format].split_file));
-    std::string text;
-    for (size_t i = 0; i < bytes.size(); ++i) {
-      if (bytes[i] == '\r' && i + 1 < bytes.size() && bytes[i + 1] == '\n') continue;
-      text += bytes[i];
-    }
-    return text;
+    return FromDos(ReadFile(std::string(kRecipeFormats[format].split_file)));
   }
 
   Line line;

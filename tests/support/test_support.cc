@@ -1,5 +1,6 @@
 #include "support/test_support.h"
 
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -58,6 +59,28 @@ std::string Dos(const std::string& text) {
   return dos;
 }
 
+std::string FromDos(const std::string& bytes) {
+  std::string text;
+  text.reserve(bytes.size());
+  for (size_t i = 0; i < bytes.size(); ++i) {
+    if (bytes[i] == '\r' && i + 1 < bytes.size() && bytes[i + 1] == '\n') continue;
+    text += bytes[i];
+  }
+  return text;
+}
+
+ShellResult RunShell(const std::string& command) {
+  ShellResult result;
+  FILE* pipe = ::popen(command.c_str(), "r");
+  if (pipe == nullptr) return result;
+  char buffer[4096];
+  size_t got;
+  while ((got = std::fread(buffer, 1, sizeof buffer, pipe)) > 0) result.output.append(buffer, got);
+  int status = ::pclose(pipe);
+  result.exit_code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  return result;
+}
+
 std::string SourcePath(const std::string& relative) {
   return std::string(RECXLATE_SOURCE_DIR) + "/" + relative;
 }
@@ -78,6 +101,23 @@ void WriteReferenceLists(const std::string& dir, const std::vector<std::string>&
   WriteFile(dir + "/INGRLIST.TXT", i);
 }
 
+namespace {
+
+// In a child process: enters `dir` and becomes the program under test.
+[[noreturn]] void ExecRecxlate(const std::string& dir, const std::vector<std::string>& args) {
+  if (::chdir(dir.c_str()) != 0) ::_exit(127);
+  std::vector<char*> argv;
+  std::string program = RECXLATE_BINARY;
+  argv.push_back(program.data());
+  std::vector<std::string> copies = args;
+  for (std::string& a : copies) argv.push_back(a.data());
+  argv.push_back(nullptr);
+  ::execv(program.c_str(), argv.data());
+  ::_exit(127);
+}
+
+}  // namespace
+
 RunResult RunRecxlate(const std::string& dir, const std::vector<std::string>& args,
                       const std::string& input) {
   // The console files stay outside `dir`, so its listing shows only the run's own files.
@@ -95,15 +135,7 @@ RunResult RunRecxlate(const std::string& dir, const std::vector<std::string>& ar
     ::unlink(input_path.c_str());
     ::dup2(in, 0);
     ::dup2(out, 1);
-    if (::chdir(dir.c_str()) != 0) ::_exit(127);
-    std::vector<char*> argv;
-    std::string program = RECXLATE_BINARY;
-    argv.push_back(program.data());
-    std::vector<std::string> copies = args;
-    for (std::string& a : copies) argv.push_back(a.data());
-    argv.push_back(nullptr);
-    ::execv(program.c_str(), argv.data());
-    ::_exit(127);
+    ExecRecxlate(dir, args);
   }
   int status = 0;
   ::waitpid(pid, &status, 0);
@@ -128,15 +160,7 @@ RunResult RunRecxlateOnTerminal(const std::string& dir, const std::vector<std::s
     ::tcsetattr(0, TCSANOW, &mode);
     ::close(ready[0]);
     ::close(ready[1]);
-    if (::chdir(dir.c_str()) != 0) ::_exit(127);
-    std::vector<char*> argv;
-    std::string program = RECXLATE_BINARY;
-    argv.push_back(program.data());
-    std::vector<std::string> copies = args;
-    for (std::string& a : copies) argv.push_back(a.data());
-    argv.push_back(nullptr);
-    ::execv(program.c_str(), argv.data());
-    ::_exit(127);
+    ExecRecxlate(dir, args);
   }
   RunResult result;
   ::close(ready[1]);

@@ -30,6 +30,8 @@ bool FileExists(const std::string& path);
 
 // The text as a DOS text file holds it: every "\n" becomes "\r\n".
 std::string Dos(const std::string& text);
+// The text of a DOS file with every CR LF turned back into LF.
+std::string FromDos(const std::string& bytes);
 
 // Copies the bundled MEASLIST.TXT and INGRLIST.TXT into `dir`.
 void InstallReferenceLists(const std::string& dir);
@@ -52,6 +54,14 @@ RunResult RunRecxlate(const std::string& dir, const std::vector<std::string>& ar
 // sends it (line feeds as CR LF).
 RunResult RunRecxlateOnTerminal(const std::string& dir, const std::vector<std::string>& args,
                                 const std::string& typed);
+
+struct ShellResult {
+  int exit_code = -1;
+  std::string output;  // standard output (and whatever the command routes there)
+};
+
+// Runs `command` through the shell and collects its standard output.
+ShellResult RunShell(const std::string& command);
 
 // The console output of a run from its summary on: the listing, the prompt
 // and the progress lines before "\nEOF\n" are dropped.

@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include "run/reference_lists.h"
+#include "support/test_support.h"
 
 inline const std::map<int, std::string> kTestMeasures = {
     {0, "tablespoons"}, {1, "tablespoon"}, {18, "teaspoons"}, {19, "teaspoon"},
@@ -39,17 +40,6 @@ inline void InstallTables(const std::map<int, std::string>& measures = kTestMeas
     ASSERT_TRUE(AddMeasureEntry(line));
   }
   for (const std::string& name : kTestIngredients) ASSERT_TRUE(AddIngredientEntry(name + "\n"));
-}
-
-// The text of a DOS file with LF line ends.
-inline std::string FromDos(const std::string& bytes) {
-  std::string text;
-  text.reserve(bytes.size());
-  for (size_t i = 0; i < bytes.size(); ++i) {
-    if (bytes[i] == '\r' && i + 1 < bytes.size() && bytes[i + 1] == '\n') continue;
-    text += bytes[i];
-  }
-  return text;
 }
 
 #endif  // RECXLATE_TESTS_TO_COMPUCHEF_COMPUCHEF_TEST_TABLES_H_

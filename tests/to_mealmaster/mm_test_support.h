@@ -15,15 +15,7 @@ inline const std::string kE = std::string(szMMEnd) + "\n";
 inline const std::string kDashes36(36, '-');
 
 // The text with every CR LF turned back into LF.
-inline std::string Lf(const std::string& bytes) {
-  std::string text;
-  text.reserve(bytes.size());
-  for (size_t i = 0; i < bytes.size(); ++i) {
-    if (bytes[i] == '\r' && i + 1 < bytes.size() && bytes[i + 1] == '\n') continue;
-    text += bytes[i];
-  }
-  return text;
-}
+inline std::string Lf(const std::string& bytes) { return FromDos(bytes); }
 
 // Runs one pass inside an entered scratch directory: `input` is written to
 // `input_name` and, for a converter, opened as its source split file; MEALMAST
