@@ -25,7 +25,7 @@ if [ -z "${TMPDIR:-}" ] && [ -d /dev/shm ] && [ -w /dev/shm ]; then export TMPDI
 make_seeds() {
   local target=$1 seeds=$2 file n=0
   rm -rf "$seeds" && mkdir -p "$seeds"
-  for file in examples/*.TXT ../shared/real/*/input.*; do
+  for file in examples/*.TXT tests/fixtures/real/*/input.*; do
     [ -f "$file" ] || continue
     n=$((n + 1))
     case $target in

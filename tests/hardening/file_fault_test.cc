@@ -3,7 +3,9 @@
 // that cannot be listed, standard output closed. Each ends with its message
 // and exit code; nothing written is lost silently.
 #include <csignal>
+#include <filesystem>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <sys/mount.h>
@@ -296,6 +298,11 @@ TEST_F(FileFault, FullTemporaryFolderLosesNoLineQuietly) {
   ASSERT_EQ(roomy.exit_code, 0);
   const std::string converted = ReadFile(dir.File("MEALMAST"));
   options.full_tmp = true;
+  // The small /tmp hides whatever lies under /tmp, the program included.
+  if (std::string_view(RECXLATE_BINARY).starts_with(
+          std::filesystem::temp_directory_path().string() + "/")) {
+    GTEST_SKIP() << "the program under test lies in the temporary folder";
+  }
   ChildResult full = RunChild(dir.path(), options);
   if (full.exit_code == 126) GTEST_SKIP() << "no permission to mount a small /tmp";
   // Either every line arrives, or the run says which file is incomplete.

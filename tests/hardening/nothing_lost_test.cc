@@ -178,7 +178,7 @@ TEST(NothingLost, ConversionsOnlyAppendToTheirTargetAndLeaveNoWorkFile) {
 // A real collection nobody here wrote, when the shared folder beside the
 // source tree has it: every keyword, and the scan as the model says.
 TEST(NothingLost, RealMealMasterSampleGoesThroughEveryKeywordAsTheModelSays) {
-  const std::string path = SourcePath("../shared/real/mmf-sample/input.mmf");
+  const std::string path = SourcePath("tests/fixtures/real/mmf-sample/input.mmf");
   if (!FileExists(path)) GTEST_SKIP() << "no " << path;
   const std::string input = ReadFile(path);
   const hardening::ScanOutcome scan = hardening::ModelScan(input);
