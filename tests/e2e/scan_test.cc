@@ -14,12 +14,7 @@ const char* const kSplitFiles[] = {"LARDERLY", "MEALMAST", "MRS-MAST", "COMPCHEF
                                    "TABULET",  "VITTLES",  "OTHER"};
 
 std::string Summary(int ld, int mm, int cc, int mrs, int tb, int vt, int other) {
-  auto line = [](int n, const char* what) {
-    return "There were " + std::to_string(n) + " " + what + " Recipes\n";
-  };
-  return "\nEOF\niFlagLD is 0\n" + line(ld, "Larderly") + line(mm, "MealMaster") +
-         line(cc, "CompuChef") + line(mrs, "MRS") + line(tb, "Tabulet") +
-         line(vt, "Vittles") + line(other, "Other");
+  return SummaryText(0, ld, mm, cc, mrs, tb, vt, other);
 }
 
 class ScanRun : public testing::Test {

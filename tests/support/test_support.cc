@@ -184,6 +184,15 @@ RunResult RunRecxlateOnTerminal(const std::string& dir, const std::vector<std::s
   return result;
 }
 
+std::string SummaryText(int flag_ld, int ld, int mm, int cc, int mrs, int tb, int vt, int other) {
+  auto line = [](int n, const char* what) {
+    return "There were " + std::to_string(n) + " " + what + " Recipes\n";
+  };
+  return "\nEOF\niFlagLD is " + std::to_string(flag_ld) + "\n" + line(ld, "Larderly") +
+         line(mm, "MealMaster") + line(cc, "CompuChef") + line(mrs, "MRS") +
+         line(tb, "Tabulet") + line(vt, "Vittles") + line(other, "Other");
+}
+
 std::string FromSummary(const std::string& output) {
   size_t at = output.find("\nEOF\n");
   return at == std::string::npos ? std::string() : output.substr(at);

@@ -63,6 +63,10 @@ struct ShellResult {
 // Runs `command` through the shell and collects its standard output.
 ShellResult RunShell(const std::string& command);
 
+// The summary a run prints after its scan, with the counts in its order:
+// Larderly, MealMaster, CompuChef, MRS, Tabulet, Vittles, Other.
+std::string SummaryText(int flag_ld, int ld, int mm, int cc, int mrs, int tb, int vt, int other);
+
 // The console output of a run from its summary on: the listing, the prompt
 // and the progress lines before "\nEOF\n" are dropped.
 std::string FromSummary(const std::string& output);

@@ -27,14 +27,7 @@ class LarderlyToCompuChefRun : public testing::Test {
 };
 
 std::string Summary(int larderly, int compuchef, int mrs) {
-  return "\nEOF\niFlagLD is 0\n"
-         "There were " + std::to_string(larderly) + " Larderly Recipes\n"
-         "There were 0 MealMaster Recipes\n"
-         "There were " + std::to_string(compuchef) + " CompuChef Recipes\n"
-         "There were " + std::to_string(mrs) + " MRS Recipes\n"
-         "There were 0 Tabulet Recipes\n"
-         "There were 0 Vittles Recipes\n"
-         "There were 0 Other Recipes\n";
+  return SummaryText(0, larderly, 0, compuchef, mrs, 0, 0, 0);
 }
 
 const std::string kChickenSoup =

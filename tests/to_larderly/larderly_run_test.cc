@@ -11,12 +11,7 @@
 namespace {
 
 std::string Summary(int flag_ld, int ld, int mm, int cc, int mrs, int tb, int vt, int other) {
-  auto line = [](int n, const char* what) {
-    return "There were " + std::to_string(n) + " " + what + " Recipes\n";
-  };
-  return "\nEOF\niFlagLD is " + std::to_string(flag_ld) + "\n" + line(ld, "Larderly") +
-         line(mm, "MealMaster") + line(cc, "CompuChef") + line(mrs, "MRS") +
-         line(tb, "Tabulet") + line(vt, "Vittles") + line(other, "Other");
+  return SummaryText(flag_ld, ld, mm, cc, mrs, tb, vt, other);
 }
 
 const std::string kBegin = std::string(szLDBegin) + "\n";
