@@ -14,7 +14,7 @@
 #include <unistd.h>
 
 #include "platform/line.h"
-#include "run/reference_lists.h"
+#include "lists/reference_lists.h"
 #include "to_mealmaster/mealmaster_rewrite.h"
 
 // The CompuChef rewriter is measured once its header exists.

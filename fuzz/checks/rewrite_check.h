@@ -13,7 +13,7 @@
 #include "dos_text.h"
 #include "rewrite_model.h"
 #include "platform/line.h"
-#include "run/reference_lists.h"
+#include "lists/reference_lists.h"
 #include "to_mealmaster/mealmaster_rewrite.h"
 
 namespace hardening {

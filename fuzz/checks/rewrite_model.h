@@ -14,7 +14,7 @@
 #include <string>
 #include <string_view>
 
-#include "run/reference_lists.h"
+#include "lists/reference_lists.h"
 
 namespace hardening {
 

@@ -19,9 +19,9 @@
 #include "platform/console.h"
 #include "run/directory_listing.h"
 #include "run/driver.h"
-#include "run/reference_lists.h"
+#include "lists/reference_lists.h"
 #include "split/recipe_formats.h"
-#include "split/work_file.h"
+#include "recipe/work_file.h"
 #include "to_mealmaster/mealmaster_rewrite.h"
 
 namespace hardening {

@@ -3,7 +3,7 @@
 #include <string_view>
 
 #include "platform/console.h"
-#include "run/fatal.h"
+#include "platform/fatal.h"
 
 namespace {
 

@@ -9,9 +9,9 @@
 #include <sys/stat.h>
 
 #include "platform/console.h"
-#include "run/fatal.h"
+#include "platform/fatal.h"
 #include "split/recipe_formats.h"
-#include "split/work_file.h"
+#include "recipe/work_file.h"
 #include "to_compuchef/to_compuchef.h"
 #include "to_larderly/to_larderly.h"
 #include "to_mealmaster/to_mealmaster.h"

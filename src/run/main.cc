@@ -5,7 +5,7 @@
 #include "platform/console.h"
 #include "run/directory_listing.h"
 #include "run/driver.h"
-#include "run/reference_lists.h"
+#include "lists/reference_lists.h"
 #include "split/recipe_formats.h"
 
 int main(int argc, char** argv) {

@@ -3,10 +3,10 @@
 // sub-headings opened by exactly 36 dashes, and the fixed end line.
 #include <string>
 
-#include "split/fixed_lines.h"
+#include "recipe/fixed_lines.h"
 #include "split/recipe_formats.h"
 #include "split/splitters.h"
-#include "split/sub_heading.h"
+#include "recipe/sub_heading.h"
 
 namespace {
 

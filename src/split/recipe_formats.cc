@@ -1,7 +1,7 @@
 #include "split/recipe_formats.h"
 
 #include "platform/console.h"
-#include "run/fatal.h"
+#include "platform/fatal.h"
 #include "split/splitters.h"
 
 namespace {

@@ -9,13 +9,13 @@
 #include <vector>
 
 #include "platform/dos_file.h"
-#include "split/fixed_lines.h"
-#include "split/held_lines.h"
+#include "recipe/fixed_lines.h"
+#include "recipe/held_lines.h"
 #include "split/recipe_formats.h"
-#include "split/sub_heading.h"
-#include "split/work_file.h"
+#include "recipe/sub_heading.h"
+#include "recipe/work_file.h"
 #include "to_compuchef/compuchef_fixed_lines.h"
-#include "split/leading_number.h"
+#include "recipe/leading_number.h"
 
 namespace {
 

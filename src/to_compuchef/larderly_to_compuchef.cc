@@ -7,9 +7,9 @@
 #include <string_view>
 
 #include "platform/console.h"
-#include "split/fixed_lines.h"
+#include "recipe/fixed_lines.h"
 #include "split/recipe_formats.h"
-#include "split/work_file.h"
+#include "recipe/work_file.h"
 #include "to_compuchef/compuchef_first_pass.h"
 #include "to_compuchef/compuchef_fixed_lines.h"
 #include "to_compuchef/compuchef_rewrite.h"

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "platform/line.h"
-#include "split/fixed_lines.h"
+#include "recipe/fixed_lines.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 // become the Larderly title and keywords lines, and any other line is copied.
 #include "to_larderly/to_larderly.h"
 
-#include "split/fixed_lines.h"
+#include "recipe/fixed_lines.h"
 #include "to_larderly/line_filter.h"
 
 namespace {

@@ -5,9 +5,9 @@
 #include <string_view>
 
 #include "platform/line.h"
-#include "split/fixed_lines.h"
+#include "recipe/fixed_lines.h"
 #include "split/recipe_formats.h"
-#include "split/sub_heading.h"
+#include "recipe/sub_heading.h"
 #include "to_mealmaster/mealmaster_rewrite.h"
 #include "to_mealmaster/to_mealmaster.h"
 

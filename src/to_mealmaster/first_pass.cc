@@ -2,8 +2,8 @@
 #include "to_mealmaster/first_pass.h"
 
 #include "platform/console.h"
-#include "split/fixed_lines.h"
-#include "split/work_file.h"
+#include "recipe/fixed_lines.h"
+#include "recipe/work_file.h"
 #include "to_mealmaster/mealmaster_rewrite.h"
 #include "to_mealmaster/mealmaster_second_pass.h"
 

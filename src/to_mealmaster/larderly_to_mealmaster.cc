@@ -5,7 +5,7 @@
 // ingredient rewriting.
 #include <string>
 
-#include "split/fixed_lines.h"
+#include "recipe/fixed_lines.h"
 #include "to_mealmaster/first_pass.h"
 #include "to_mealmaster/to_mealmaster.h"
 

@@ -7,9 +7,9 @@
 #include <cstring>
 #include <string_view>
 
-#include "run/reference_index.h"
-#include "run/reference_lists.h"
-#include "split/leading_number.h"
+#include "lists/reference_index.h"
+#include "lists/reference_lists.h"
+#include "recipe/leading_number.h"
 
 int iVittlesPass = 0;
 

@@ -2,7 +2,7 @@
 // header, the recipe's second line copied, the title from the name line, the
 // categories from the keys line, the fixed servings line), a "--- " line ends
 // the recipe, and every other line goes to the ingredient rewriting.
-#include "split/fixed_lines.h"
+#include "recipe/fixed_lines.h"
 #include "to_mealmaster/first_pass.h"
 #include "to_mealmaster/to_mealmaster.h"
 

@@ -2,7 +2,7 @@
 // recipe gets the same fixed title, categories and servings lines. Servings
 // lines are dropped, title and keywords lines are kept as "Orig-" notes, and
 // every other line goes to the ingredient rewriting.
-#include "split/fixed_lines.h"
+#include "recipe/fixed_lines.h"
 #include "to_mealmaster/first_pass.h"
 #include "to_mealmaster/to_mealmaster.h"
 

@@ -5,7 +5,7 @@
 // in its Vittles mode for both passes.
 #include <string>
 
-#include "split/fixed_lines.h"
+#include "recipe/fixed_lines.h"
 #include "to_mealmaster/first_pass.h"
 #include "to_mealmaster/to_mealmaster.h"
 

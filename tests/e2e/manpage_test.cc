@@ -7,7 +7,7 @@
 
 #include <gtest/gtest.h>
 
-#include "run/fatal.h"
+#include "platform/fatal.h"
 #include "split/recipe_formats.h"
 #include "support/test_support.h"
 

@@ -11,7 +11,7 @@
 
 #include <gtest/gtest.h>
 
-#include "run/reference_lists.h"
+#include "lists/reference_lists.h"
 #include "support/test_support.h"
 
 namespace {

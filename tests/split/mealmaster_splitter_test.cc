@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "split/fixed_lines.h"
+#include "recipe/fixed_lines.h"
 #include "split/split_fixture.h"
 #include "split/splitters.h"
 

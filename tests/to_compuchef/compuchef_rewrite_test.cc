@@ -7,7 +7,7 @@
 
 #include <gtest/gtest.h>
 
-#include "run/reference_lists.h"
+#include "lists/reference_lists.h"
 #include "to_compuchef/compuchef_test_tables.h"
 
 namespace {

@@ -10,7 +10,7 @@
 
 #include <gtest/gtest.h>
 
-#include "run/reference_lists.h"
+#include "lists/reference_lists.h"
 #include "support/test_support.h"
 
 inline const std::map<int, std::string> kTestMeasures = {

@@ -9,7 +9,7 @@
 
 #include <gtest/gtest.h>
 
-#include "split/fixed_lines.h"
+#include "recipe/fixed_lines.h"
 #include "split/recipe_formats.h"
 #include "support/test_support.h"
 #include "to_compuchef/compuchef_first_pass.h"

@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "split/fixed_lines.h"
+#include "recipe/fixed_lines.h"
 #include "split/recipe_formats.h"
 #include "support/test_support.h"
 

@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include "split/fixed_lines.h"
+#include "recipe/fixed_lines.h"
 #include "support/test_support.h"
 
 namespace {

@@ -8,8 +8,8 @@
 
 #include <gtest/gtest.h>
 
-#include "run/reference_lists.h"
-#include "split/fixed_lines.h"
+#include "lists/reference_lists.h"
+#include "recipe/fixed_lines.h"
 #include "split/recipe_formats.h"
 #include "support/test_support.h"
 #include "to_mealmaster/to_mealmaster.h"

@@ -4,7 +4,7 @@
 // are and every expected line follows from the pass's own rules.
 #include <gtest/gtest.h>
 
-#include "run/reference_lists.h"
+#include "lists/reference_lists.h"
 #include "to_mealmaster/mealmaster_rewrite.h"
 #include "to_mealmaster/mm_test_support.h"
 #include "to_mealmaster/to_mealmaster.h"

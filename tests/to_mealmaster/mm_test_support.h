@@ -6,7 +6,7 @@
 #include <string>
 
 #include "platform/dos_file.h"
-#include "split/fixed_lines.h"
+#include "recipe/fixed_lines.h"
 #include "split/recipe_formats.h"
 #include "support/test_support.h"
 

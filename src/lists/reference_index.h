@@ -5,8 +5,8 @@
 // order. A search looks only at the entries that could match where they
 // would have to stand, and finds exactly what going through the whole table
 // with a search of the whole line for each entry would find.
-#ifndef RECXLATE_RUN_REFERENCE_INDEX_H_
-#define RECXLATE_RUN_REFERENCE_INDEX_H_
+#ifndef RECXLATE_LISTS_REFERENCE_INDEX_H_
+#define RECXLATE_LISTS_REFERENCE_INDEX_H_
 
 #include <cstddef>
 #include <string_view>
@@ -43,4 +43,4 @@ void IndexIngredientEntry(int index);
 // directly instead of through the Add functions.
 void RebuildReferenceIndex();
 
-#endif  // RECXLATE_RUN_REFERENCE_INDEX_H_
+#endif  // RECXLATE_LISTS_REFERENCE_INDEX_H_

@@ -1,8 +1,8 @@
 // Sub-headings: a run of "-" and "+" that opens a section title is written as
 // exactly 36 dashes followed by the title, in every Meal-Master and CompuChef
 // file this program writes.
-#ifndef RECXLATE_SPLIT_SUB_HEADING_H_
-#define RECXLATE_SPLIT_SUB_HEADING_H_
+#ifndef RECXLATE_RECIPE_SUB_HEADING_H_
+#define RECXLATE_RECIPE_SUB_HEADING_H_
 
 #include <cstddef>
 #include <string>
@@ -32,4 +32,4 @@ inline void BuildSubHeading(std::string_view rest, std::string& out) {
   }
 }
 
-#endif  // RECXLATE_SPLIT_SUB_HEADING_H_
+#endif  // RECXLATE_RECIPE_SUB_HEADING_H_

@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "run/reference_lists.h"
+#include "lists/reference_lists.h"
 #include "support/test_support.h"
 
 namespace {

@@ -1,7 +1,7 @@
 // The fixed lines that the splitters and converters write or look for. Each
 // is stored without a line end: whoever writes one writes the line end too.
-#ifndef RECXLATE_SPLIT_FIXED_LINES_H_
-#define RECXLATE_SPLIT_FIXED_LINES_H_
+#ifndef RECXLATE_RECIPE_FIXED_LINES_H_
+#define RECXLATE_RECIPE_FIXED_LINES_H_
 
 #include <string_view>
 
@@ -23,4 +23,4 @@ static_assert(szMMEnd.size() == 77);
 static_assert(szLDBegin.size() == 50);
 static_assert(szCCBanner.size() == 38);
 
-#endif  // RECXLATE_SPLIT_FIXED_LINES_H_
+#endif  // RECXLATE_RECIPE_FIXED_LINES_H_

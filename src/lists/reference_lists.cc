@@ -1,18 +1,13 @@
 // Loading of MEASLIST.TXT and INGRLIST.TXT, one entry per line.
-#include "run/reference_lists.h"
+#include "lists/reference_lists.h"
 
 #include <cstring>
 #include <memory>
 #include <string>
 
+#include "lists/reference_index.h"
 #include "platform/dos_file.h"
-#include "run/fatal.h"
-#include "run/reference_index.h"
-
-ReferenceEntry aMeasures[kMaxReferenceEntries];
-int iNumMeasures = 0;
-ReferenceEntry aIngredients[kMaxReferenceEntries];
-int iNumIngredients = 0;
+#include "platform/fatal.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "split/held_lines.h"
+#include "recipe/held_lines.h"
 
 #include <cstdlib>
 #include <string>
@@ -6,7 +6,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
-#include "run/fatal.h"
+#include "platform/fatal.h"
 
 HeldLines::~HeldLines() {
   if (spill_ != nullptr) std::fclose(spill_);

@@ -1,5 +1,5 @@
 // Held lines keep every line, in order, whether in memory or spilled.
-#include "split/held_lines.h"
+#include "recipe/held_lines.h"
 
 #include <string>
 #include <vector>

@@ -1,6 +1,6 @@
 // TEMPBOOK, the work file that joins the two passes of a conversion.
-#ifndef RECXLATE_SPLIT_WORK_FILE_H_
-#define RECXLATE_SPLIT_WORK_FILE_H_
+#ifndef RECXLATE_RECIPE_WORK_FILE_H_
+#define RECXLATE_RECIPE_WORK_FILE_H_
 
 #include <memory>
 #include <string_view>
@@ -20,4 +20,4 @@ std::unique_ptr<DosFile> OpenWorkFile();
 // Closes and deletes TEMPBOOK at the end of a second pass.
 void RemoveWorkFile(std::unique_ptr<DosFile>& work);
 
-#endif  // RECXLATE_SPLIT_WORK_FILE_H_
+#endif  // RECXLATE_RECIPE_WORK_FILE_H_

@@ -1,9 +1,9 @@
-#include "split/work_file.h"
+#include "recipe/work_file.h"
 
 #include <cstdlib>
 #include <string>
 
-#include "run/fatal.h"
+#include "platform/fatal.h"
 
 namespace {
 

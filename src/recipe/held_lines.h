@@ -2,8 +2,8 @@
 // lines may be held; past the first few thousand they wait in an unnamed
 // file of the current folder, so memory stays flat however long the block
 // runs, and a full disk is reported like any other failed write.
-#ifndef RECXLATE_SPLIT_HELD_LINES_H_
-#define RECXLATE_SPLIT_HELD_LINES_H_
+#ifndef RECXLATE_RECIPE_HELD_LINES_H_
+#define RECXLATE_RECIPE_HELD_LINES_H_
 
 #include <cstdio>
 #include <string>
@@ -53,4 +53,4 @@ class HeldLines {
   size_t spilled_ = 0;
 };
 
-#endif  // RECXLATE_SPLIT_HELD_LINES_H_
+#endif  // RECXLATE_RECIPE_HELD_LINES_H_

@@ -1,8 +1,8 @@
 // The number at the start of a line and the quantity test that the
 // ingredient rewriters and the second passes use to tell ingredient lines
 // from text.
-#ifndef RECXLATE_SPLIT_LEADING_NUMBER_H_
-#define RECXLATE_SPLIT_LEADING_NUMBER_H_
+#ifndef RECXLATE_RECIPE_LEADING_NUMBER_H_
+#define RECXLATE_RECIPE_LEADING_NUMBER_H_
 
 #include <cstddef>
 #include <string_view>
@@ -48,4 +48,4 @@ inline bool HasQuantity(std::string_view line) {
   return next != '.' && next != ')';
 }
 
-#endif  // RECXLATE_SPLIT_LEADING_NUMBER_H_
+#endif  // RECXLATE_RECIPE_LEADING_NUMBER_H_

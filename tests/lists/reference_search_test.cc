@@ -11,9 +11,9 @@
 #include <string_view>
 #include <vector>
 
-#include "run/reference_index.h"
-#include "run/reference_lists.h"
-#include "split/leading_number.h"
+#include "lists/reference_index.h"
+#include "lists/reference_lists.h"
+#include "recipe/leading_number.h"
 #include "support/test_support.h"
 
 namespace {

@@ -1,6 +1,6 @@
 // The one way a run stops early: a message on the console and an exit code.
-#ifndef RECXLATE_RUN_FATAL_H_
-#define RECXLATE_RUN_FATAL_H_
+#ifndef RECXLATE_PLATFORM_FATAL_H_
+#define RECXLATE_PLATFORM_FATAL_H_
 
 #include <memory>
 #include <string_view>
@@ -22,4 +22,4 @@ inline constexpr int kExitWriteFailed = 4;  // a written file could not be saved
 // for a saved one.
 void CloseChecked(std::unique_ptr<DosFile>& file);
 
-#endif  // RECXLATE_RUN_FATAL_H_
+#endif  // RECXLATE_PLATFORM_FATAL_H_

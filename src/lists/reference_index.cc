@@ -1,12 +1,12 @@
 // The index of the measure and ingredient tables, and the two searches of
 // the ingredient rewriters that use it.
-#include "run/reference_index.h"
+#include "lists/reference_index.h"
 
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
 
-#include "run/reference_lists.h"
+#include "lists/reference_tables.h"
 
 namespace {
 

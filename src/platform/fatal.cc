@@ -1,4 +1,4 @@
-#include "run/fatal.h"
+#include "platform/fatal.h"
 
 #include <cstdlib>
 #include <string>

@@ -1,8 +1,9 @@
-// The measure and ingredient tables, loaded once at start-up from
-// MEASLIST.TXT and INGRLIST.TXT and only read afterwards.
-#ifndef RECXLATE_RUN_REFERENCE_LISTS_H_
-#define RECXLATE_RUN_REFERENCE_LISTS_H_
+// The measure and ingredient tables: filled once at start-up by the loader
+// (lists/reference_lists.h) and only read afterwards.
+#ifndef RECXLATE_LISTS_REFERENCE_TABLES_H_
+#define RECXLATE_LISTS_REFERENCE_TABLES_H_
 
+#include <cstddef>
 #include <cstdint>
 #include <string_view>
 
@@ -19,8 +20,8 @@ struct ReferenceEntry {
 // Measure entries are stored without their line end, ingredient entries with
 // it, so an ingredient name is only ever found at the end of a line. The
 // index of a measure entry selects its measure group. The rewriters search
-// the tables through an index (run/reference_index.h) that the functions
-// below keep in step; code that writes entries here directly must call
+// the tables through an index (lists/reference_index.h) that the loader
+// keeps in step; code that writes entries here directly must call
 // RebuildReferenceIndex afterwards.
 extern ReferenceEntry aMeasures[kMaxReferenceEntries];
 extern int iNumMeasures;
@@ -30,14 +31,4 @@ extern int iNumIngredients;
 inline std::string_view MeasureEntry(int index) { return aMeasures[index].view(); }
 inline std::string_view IngredientEntry(int index) { return aIngredients[index].view(); }
 
-// Loads both lists from the current directory; stops the run with exit code
-// 2 when a list cannot be opened or does not fit its table.
-int LoadReferenceLists();
-
-// Direct access for tests and tools: empty both tables, or add one entry
-// (false when the table is full or the text too long); the index follows.
-void ClearReferenceLists();
-bool AddMeasureEntry(std::string_view text);
-bool AddIngredientEntry(std::string_view text);
-
-#endif  // RECXLATE_RUN_REFERENCE_LISTS_H_
+#endif  // RECXLATE_LISTS_REFERENCE_TABLES_H_
