@@ -146,6 +146,19 @@ bool DosFile::ReadLine(Line& line, size_t limit) {
   return true;
 }
 
+bool DosFile::ReadWholeLine(std::string& line, size_t limit) {
+  line.clear();
+  Line piece;
+  while (line.size() < limit) {
+    piece.Clear();
+    size_t want = limit - line.size();
+    if (!ReadLine(piece, want < Line::kCapacity ? want : Line::kCapacity)) break;
+    line.append(piece.view());
+    if (line.back() == '\n') break;
+  }
+  return !line.empty();
+}
+
 void DosFile::Flush() {
   size_t done = 0;
   while (done < end_ && !write_failed_) {

@@ -31,6 +31,12 @@ class DosFile {
   // The read that delivers nothing meets the end of the file (a read error
   // counts as the end): it returns false and leaves `line` as it was.
   bool ReadLine(Line& line, size_t limit = Line::kReadLimit);
+  // Reads the next whole line into `line`: everything up to and including its
+  // line feed, however long, but at most `limit` characters (a longer line
+  // goes on in the next read, so memory stays bounded). Returns false, with
+  // `line` empty, at the end of the file like ReadLine.
+  bool ReadWholeLine(std::string& line, size_t limit = kWholeLineLimit);
+  static constexpr size_t kWholeLineLimit = 1 << 16;
   // True once a read has met the end of the file.
   bool AtEnd() const { return at_end_; }
 

@@ -4,10 +4,12 @@
 #include <string>
 
 #include "platform/console.h"
+#include "platform/diagnostics.h"
 
-void Fatal(std::string_view message, int exit_code) {
+void Fatal(std::string_view message, int exit_code, std::string_view reason) {
   ConsoleWrite(message);
   ConsoleFlush();
+  if (!reason.empty()) Tell(reason);
   std::exit(exit_code);
 }
 

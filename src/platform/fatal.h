@@ -13,9 +13,11 @@ inline constexpr int kExitNoFiles = 2;      // reference list or split file
 inline constexpr int kExitNoTranslate = 3;  // split file reopened, or TEMPBOOK
 inline constexpr int kExitWriteFailed = 4;  // a written file could not be saved
 
-// Prints `message` and ends the process with `exit_code`. Files still open
-// are flushed on the way out.
-[[noreturn]] void Fatal(std::string_view message, int exit_code);
+// Prints `message` on the console and ends the process with `exit_code`.
+// A `reason` (what failed and why, naming the file) goes to standard error
+// as one line of its own. Files still open are flushed on the way out.
+[[noreturn]] void Fatal(std::string_view message, int exit_code,
+                        std::string_view reason = {});
 
 // Closes a file that was written; if any of its writes failed, the run stops
 // with "Unable to write NAME!" and exit code 4, so a lost file never passes

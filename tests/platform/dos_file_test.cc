@@ -55,6 +55,33 @@ TEST(DosRead, LastLineWithoutLineEndIsDelivered) {
   EXPECT_EQ(ReadPieces("first\r\nlast"), (Pieces{"first\n", "last"}));
 }
 
+// Whole-line reads of the same bytes, with a small limit where one is given.
+std::vector<std::string> ReadWholeLines(const std::string& bytes,
+                                        size_t limit = DosFile::kWholeLineLimit) {
+  ScratchDir dir;
+  WriteFile(dir.File("IN"), bytes);
+  std::unique_ptr<DosFile> file = DosFile::OpenForReading(dir.File("IN"));
+  EXPECT_TRUE(file);
+  std::vector<std::string> lines;
+  std::string line;
+  while (file->ReadWholeLine(line, limit)) lines.push_back(line);
+  EXPECT_TRUE(line.empty());
+  return lines;
+}
+
+TEST(DosRead, WholeLineReadTakesALineOfAnyLengthWithItsLineEnd) {
+  std::string long_line = std::string(79, 'a') + std::string(200, 'b');
+  EXPECT_EQ(ReadWholeLines(long_line + "\r\nnext\r\nlast"),
+            (Pieces{long_line + "\n", "next\n", "last"}));
+  EXPECT_EQ(ReadWholeLines(std::string(79, 'x') + "\r\n"), (Pieces{std::string(79, 'x') + "\n"}));
+  EXPECT_EQ(ReadWholeLines(""), Pieces{});
+}
+
+TEST(DosRead, WholeLineReadStopsAtItsLimit) {
+  EXPECT_EQ(ReadWholeLines(std::string(250, 'z') + "\n", 100),
+            (Pieces{std::string(100, 'z'), std::string(100, 'z'), std::string(50, 'z') + "\n"}));
+}
+
 TEST(DosRead, EmptyFileMeetsTheEndAtOnce) { EXPECT_EQ(ReadPieces(""), Pieces{}); }
 
 TEST(DosRead, BytesOfAnyValuePassAsData) {
