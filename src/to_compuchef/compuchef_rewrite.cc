@@ -174,3 +174,12 @@ void RewriteCompuChefIngredient(Line* line) {
   size_t kept = result.length > kLongestResult ? kCutLength : result.length;
   line->Assign(std::string_view(result.text, kept));
 }
+
+// Interim: a line longer than one read is left as it is.
+void RewriteCompuChefIngredient(std::string* line) {
+  if (line->size() > Line::kReadLimit) return;
+  Line piece;
+  piece.Assign(*line);
+  RewriteCompuChefIngredient(&piece);
+  line->assign(piece.view());
+}

@@ -2,6 +2,8 @@
 #ifndef RECXLATE_TO_COMPUCHEF_COMPUCHEF_REWRITE_H_
 #define RECXLATE_TO_COMPUCHEF_COMPUCHEF_REWRITE_H_
 
+#include <string>
+
 #include "platform/line.h"
 
 // Rewrites `line` in place into the 16-character quantity field, the
@@ -11,5 +13,9 @@
 // ingredient tables. A rewritten line has at most 80 characters; one that
 // would be longer is cut to its first 79.
 void RewriteCompuChefIngredient(Line* line);
+
+// The same for a whole line of any length, rewritten as one line and used
+// whole, never cut.
+void RewriteCompuChefIngredient(std::string* line);
 
 #endif  // RECXLATE_TO_COMPUCHEF_COMPUCHEF_REWRITE_H_

@@ -152,3 +152,17 @@ void RewriteMealMasterIngredient(Line* line) {
   if (built.length > kLongestLine) built.length = kCutLength;
   line->Assign(built.view());
 }
+
+// Interim: a line longer than one read is left as it is.
+void RewriteMealMasterIngredient(std::string* line) {
+  if (line->size() > Line::kReadLimit) return;
+  Line piece;
+  piece.Assign(*line);
+  RewriteMealMasterIngredient(&piece);
+  line->assign(piece.view());
+}
+
+// Interim: the line as it stands.
+void AppendMealMasterIngredientLines(std::string_view line, std::string* out) {
+  out->append(line);
+}

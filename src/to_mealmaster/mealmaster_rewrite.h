@@ -2,6 +2,9 @@
 #ifndef RECXLATE_TO_MEALMASTER_MEALMASTER_REWRITE_H_
 #define RECXLATE_TO_MEALMASTER_MEALMASTER_REWRITE_H_
 
+#include <string>
+#include <string_view>
+
 #include "platform/line.h"
 
 // Set while the Vittles first pass runs: a measure may then stand up to 8
@@ -12,5 +15,15 @@ extern int iVittlesPass;
 // an ingredient line; any other line is left exactly as it was. The result
 // has at most 80 characters.
 void RewriteMealMasterIngredient(Line* line);
+
+// The same for a whole line of any length, rewritten as one line and used
+// whole, never cut.
+void RewriteMealMasterIngredient(std::string* line);
+
+// Appends `line`, an ingredient line as the rewriter leaves it, to `out` the
+// way Meal-Master writes ingredients: text that would run past column 40 goes
+// on in continuation lines (eleven blanks, "-", the rest, broken at a blank),
+// so that a reader that splits two columns at column 41 reads one ingredient.
+void AppendMealMasterIngredientLines(std::string_view line, std::string* out);
 
 #endif  // RECXLATE_TO_MEALMASTER_MEALMASTER_REWRITE_H_
