@@ -89,7 +89,7 @@ std::vector<std::string> ArgumentWarnings(int argc, const char* const* argv) {
     return warnings;
   }
   const std::string_view selected = SelectedKeyword(first);
-  if (selected == first) return warnings;
+  if (!selected.empty() && selected == first) return warnings;
   std::string text = Quoted(first) + std::string(kNotAKeyword);
   if (!selected.empty()) {
     text += "; read as " + std::string(selected);
