@@ -18,9 +18,10 @@ std::string SystemReason(int error);
 // it is ("is a character device, not a regular file").
 std::string KindReason(mode_t mode);
 
-// `text` in double quotes, each byte that is not a printable ASCII character
-// written as \xHH (a quote or backslash with a backslash before it), cut
-// after 200 bytes with "..." so one line stays one line.
+// `text` in double quotes, with every byte that is not part of a printable
+// character (ASCII, or UTF-8 beyond the control characters) written as \xHH
+// and a backslash before a quote or a backslash; cut after 200 bytes with
+// "...", so that one line stays one line and shows what it holds.
 std::string Quoted(std::string_view text);
 
 // A file name as a message shows it: bare when it is plain, else Quoted, so

@@ -50,8 +50,17 @@ TEST(ShownName, IsBareWhenPlainAndQuotedWhenSomethingWouldHide) {
       {"A\nB", "\"A\\x0AB\""},
       {"say \"hi\"", "\"say \\\"hi\\\"\""},
       {"back\\slash", "\"back\\\\slash\""},
-      {"caf\xC3\xA9", "\"caf\\xC3\\xA9\""},
+      // UTF-8 characters are shown; bytes that are none, and the C1 controls
+      // that a terminal would act on, are written out.
+      {"caf\xC3\xA9", "caf\xC3\xA9"},
+      {"\xE2\x80\x94" "dash", "\xE2\x80\x94" "dash"},
+      {"bad\xFF", "\"bad\\xFF\""},
+      {"\xC0\xAF", "\"\\xC0\\xAF\""},
+      {"csi\xC2\x9B", "\"csi\\xC2\\x9B\""},
+      {"cut\xC3", "\"cut\\xC3\""},
+      {"\xED\xA0\x80", "\"\\xED\\xA0\\x80\""},
       {std::string(201, 'n'), "\"" + std::string(200, 'n') + "...\""},
+      {std::string(203, 'n'), "\"" + std::string(200, 'n') + "...\""},
       {std::string(200, 'n'), std::string(200, 'n')},
   };
   for (const Case& c : cases) EXPECT_EQ(ShownName(c.name), c.shown) << c.name;
