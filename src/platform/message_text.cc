@@ -24,8 +24,7 @@ size_t PrintableSequence(std::string_view text) {
     if ((static_cast<unsigned char>(text[i]) & 0xC0) != 0x80) return 0;
   }
   unsigned char second = static_cast<unsigned char>(text[1]);
-  bool overlong_or_surrogate = (lead == 0xE0 && second < 0xA0) ||
-                               (lead == 0xED && second > 0x9F) ||
+  bool overlong_or_surrogate = (lead == 0xE0 && second < 0xA0) || (lead == 0xED && second > 0x9F) ||
                                (lead == 0xF0 && second < 0x90) || (lead == 0xF4 && second > 0x8F);
   bool c1_control = lead == 0xC2 && second < 0xA0;
   return overlong_or_surrogate || c1_control ? 0 : length;

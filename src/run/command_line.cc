@@ -80,9 +80,9 @@ std::vector<std::string> ArgumentWarnings(int argc, const char* const* argv) {
   // With more than one argument none of them is read, the first included.
   if (argc > 2) {
     std::string text = Quoted(argv[2]);
-    text += argc == 3 ? " is ignored" : " and " + std::to_string(argc - 3) +
-                                            (argc == 4 ? " more argument" : " more arguments") +
-                                            " are ignored";
+    text += argc == 3 ? " is ignored"
+                      : " and " + std::to_string(argc - 3) +
+                            (argc == 4 ? " more argument" : " more arguments") + " are ignored";
     text += ", and so is " + Quoted(first) +
             ": a keyword is taken only as the one argument; splitting only";
     warnings.push_back(text);

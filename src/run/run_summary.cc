@@ -27,8 +27,7 @@ std::vector<std::string> RunSummaryLines() {
     std::string line = std::string(kRecipeFormats[f].split_file) + " holds " +
                        Counted(split + converted, "recipe", "recipes");
     if (f == target) {
-      line += " (" + std::to_string(split) + " split, " + std::to_string(converted) +
-              " converted)";
+      line += " (" + std::to_string(split) + " split, " + std::to_string(converted) + " converted)";
     }
     lines.push_back(line);
   }

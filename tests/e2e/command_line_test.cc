@@ -33,12 +33,11 @@ const std::string kTwoRecipes =
     "   2 c  beef\n" +
     std::string(77, '-') + "\n";
 
-const char kUsageLine[] =
-    "usage: recxlate [--help | --version | LD | MM | CC | VT | TB]";
+const char kUsageLine[] = "usage: recxlate [--help | --version | LD | MM | CC | VT | TB]";
 
 // What the split files hold after a run that only split kTwoRecipes.
 const Lines kSplitOnlySummary = {
-    "recxlate: LARDERLY holds 1 recipe", "recxlate: MEALMAST holds 1 recipe",
+    "recxlate: LARDERLY holds 1 recipe",  "recxlate: MEALMAST holds 1 recipe",
     "recxlate: COMPCHEF holds 0 recipes", "recxlate: MRS-MAST holds 0 recipes",
     "recxlate: TABULET holds 0 recipes",  "recxlate: VITTLES holds 0 recipes",
     "recxlate: OTHER holds 0 recipes"};
@@ -60,7 +59,7 @@ using Prepare = std::function<void(const SteadyFolder&)>;
 // The folder holds small reference lists and IN.TXT with kTwoRecipes, and
 // whatever `prepare` adds; the name typed is IN.TXT unless told.
 Outcome RunFresh(const Lines& args, const std::string& typed = "IN.TXT\n",
-            const Prepare& prepare = nullptr) {
+                 const Prepare& prepare = nullptr) {
   SteadyFolder folder;
   WriteReferenceLists(folder.path(), {"cups", "cup"}, {"water"});
   WriteFile(folder.File("IN.TXT"), Dos(kTwoRecipes));
@@ -101,8 +100,9 @@ TEST(HelpOption, PrintsTheUsageOnStandardOutputAndLeavesTheFolderAlone) {
     EXPECT_EQ(outcome.run.errors, "");
     EXPECT_EQ(outcome.after, outcome.before);
     const std::string& help = outcome.run.output;
-    EXPECT_TRUE(help.starts_with("Usage: recxlate [LD | MM | CC | VT | TB]\n"
-                                 "       recxlate --help | -h | --version\n"))
+    EXPECT_TRUE(
+        help.starts_with("Usage: recxlate [LD | MM | CC | VT | TB]\n"
+                         "       recxlate --help | -h | --version\n"))
         << help;
     // What a user looks it up for: the keywords, what the run writes, the
     // exit codes, where to read more.
@@ -189,19 +189,28 @@ TEST(KeywordWarning, ArgumentThatIsNotExactlyAKeywordRunsAsBeforeAndIsNamed) {
       {{"M"}, {}, "\"M\"" + not_a_keyword + "splitting only"},
       {{""}, {}, "\"\"" + not_a_keyword + "splitting only"},
       {{"M\tM"}, {}, "\"M\\x09M\"" + not_a_keyword + "splitting only"},
-      {{"mm"}, {}, "\"mm\"" + not_a_keyword + "splitting only; keywords are written in capitals: MM"},
-      {{"Ld"}, {}, "\"Ld\"" + not_a_keyword + "splitting only; keywords are written in capitals: LD"},
-      {{"mmx"}, {}, "\"mmx\"" + not_a_keyword + "splitting only; keywords are written in capitals: MM"},
+      {{"mm"},
+       {},
+       "\"mm\"" + not_a_keyword + "splitting only; keywords are written in capitals: MM"},
+      {{"Ld"},
+       {},
+       "\"Ld\"" + not_a_keyword + "splitting only; keywords are written in capitals: LD"},
+      {{"mmx"},
+       {},
+       "\"mmx\"" + not_a_keyword + "splitting only; keywords are written in capitals: MM"},
       {{"MMX"}, {"MM"}, "\"MMX\"" + not_a_keyword + "read as MM"},
       {{"LDx"}, {"LD"}, "\"LDx\"" + not_a_keyword + "read as LD"},
       {{"TB2"}, {"TB"}, "\"TB2\"" + not_a_keyword + "read as TB"},
-      {{"MM", "LD"}, {},
+      {{"MM", "LD"},
+       {},
        "\"LD\" is ignored, and so is \"MM\": a keyword is taken only as the one argument; "
        "splitting only"},
-      {{"XX", "YY", "ZZ"}, {},
+      {{"XX", "YY", "ZZ"},
+       {},
        "\"YY\" and 1 more argument are ignored, and so is \"XX\": a keyword is taken only as "
        "the one argument; splitting only"},
-      {{"A", "B", "C", "D"}, {},
+      {{"A", "B", "C", "D"},
+       {},
        "\"B\" and 2 more arguments are ignored, and so is \"A\": a keyword is taken only as "
        "the one argument; splitting only"},
   };
@@ -225,8 +234,8 @@ TEST(KeywordWarning, ArgumentThatIsNotExactlyAKeywordRunsAsBeforeAndIsNamed) {
 }
 
 TEST(KeywordWarning, ExactKeywordOrNoArgumentGivesNone) {
-  for (const Lines& args : {Lines{}, Lines{"LD"}, Lines{"MM"}, Lines{"CC"}, Lines{"VT"},
-                            Lines{"TB"}}) {
+  for (const Lines& args :
+       {Lines{}, Lines{"LD"}, Lines{"MM"}, Lines{"CC"}, Lines{"VT"}, Lines{"TB"}}) {
     SCOPED_TRACE(Shown(args));
     Outcome outcome = RunFresh(args);
     EXPECT_EQ(outcome.run.exit_code, 0);
@@ -244,19 +253,23 @@ TEST(RunSummary, TellsWhatEachSplitFileHoldsAfterTheRunAndTheWarnings) {
     Lines summary;
   };
   const Case cases[] = {
-      {{}, "There were 0 Other Recipes\n", Joined(kSplitOnlySummary, {"recxlate: 0 warnings in this run"})},
+      {{},
+       "There were 0 Other Recipes\n",
+       Joined(kSplitOnlySummary, {"recxlate: 0 warnings in this run"})},
       {{"MM"},
        "\n\nEnd of conversions to MealMaster\n",
-       {"recxlate: LARDERLY holds 1 recipe", "recxlate: MEALMAST holds 2 recipes (1 split, 1 converted)",
+       {"recxlate: LARDERLY holds 1 recipe",
+        "recxlate: MEALMAST holds 2 recipes (1 split, 1 converted)",
         "recxlate: COMPCHEF holds 0 recipes", "recxlate: MRS-MAST holds 0 recipes",
         "recxlate: TABULET holds 0 recipes", "recxlate: VITTLES holds 0 recipes",
         "recxlate: OTHER holds 0 recipes", "recxlate: 0 warnings in this run"}},
       {{"LD"},
        "\n\nEnd of conversions to Larderly\n",
-       {"recxlate: LARDERLY holds 2 recipes (1 split, 1 converted)", "recxlate: MEALMAST holds 1 recipe",
-        "recxlate: COMPCHEF holds 0 recipes", "recxlate: MRS-MAST holds 0 recipes",
-        "recxlate: TABULET holds 0 recipes", "recxlate: VITTLES holds 0 recipes",
-        "recxlate: OTHER holds 0 recipes", "recxlate: 0 warnings in this run"}},
+       {"recxlate: LARDERLY holds 2 recipes (1 split, 1 converted)",
+        "recxlate: MEALMAST holds 1 recipe", "recxlate: COMPCHEF holds 0 recipes",
+        "recxlate: MRS-MAST holds 0 recipes", "recxlate: TABULET holds 0 recipes",
+        "recxlate: VITTLES holds 0 recipes", "recxlate: OTHER holds 0 recipes",
+        "recxlate: 0 warnings in this run"}},
       {{"CC"},
        "\n\nEnd of Conversions to CompuChef\n",
        {"recxlate: LARDERLY holds 1 recipe", "recxlate: MEALMAST holds 1 recipe",
@@ -264,7 +277,8 @@ TEST(RunSummary, TellsWhatEachSplitFileHoldsAfterTheRunAndTheWarnings) {
         "recxlate: MRS-MAST holds 0 recipes", "recxlate: TABULET holds 0 recipes",
         "recxlate: VITTLES holds 0 recipes", "recxlate: OTHER holds 0 recipes",
         "recxlate: 0 warnings in this run"}},
-      {{"VT"}, "\n\nEnd of Conversions to Vittles\n",
+      {{"VT"},
+       "\n\nEnd of Conversions to Vittles\n",
        Joined(kSplitOnlySummary, {"recxlate: 0 warnings in this run"})},
   };
   for (const Case& c : cases) {
@@ -304,12 +318,14 @@ TEST(RunSummary, InputWithoutRecipesIsWarnedAboutSinceEverySplitFileIsNowEmpty) 
     WriteFile(f.File("IN.TXT"), "");
     WriteFile(f.File("NOTES.TXT"), Dos("just some mail\nno recipe here\n"));
   };
-  const Lines empty_summary = {
-      "recxlate: LARDERLY holds 0 recipes",
-      "recxlate: MEALMAST holds 0 recipes (0 split, 0 converted)",
-      "recxlate: COMPCHEF holds 0 recipes", "recxlate: MRS-MAST holds 0 recipes",
-      "recxlate: TABULET holds 0 recipes",  "recxlate: VITTLES holds 0 recipes",
-      "recxlate: OTHER holds 0 recipes",    "recxlate: 1 warning in this run"};
+  const Lines empty_summary = {"recxlate: LARDERLY holds 0 recipes",
+                               "recxlate: MEALMAST holds 0 recipes (0 split, 0 converted)",
+                               "recxlate: COMPCHEF holds 0 recipes",
+                               "recxlate: MRS-MAST holds 0 recipes",
+                               "recxlate: TABULET holds 0 recipes",
+                               "recxlate: VITTLES holds 0 recipes",
+                               "recxlate: OTHER holds 0 recipes",
+                               "recxlate: 1 warning in this run"};
   for (const char* name : {"IN.TXT", "NOTES.TXT"}) {
     SCOPED_TRACE(name);
     Outcome outcome = RunFresh({"MM"}, std::string(name) + "\n", empty_input);

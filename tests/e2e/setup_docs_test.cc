@@ -164,12 +164,11 @@ TEST(ManualPage, ShowsTheWarningsTheReasonsOfAStopAndTheSummary) {
     EXPECT_NE(keywords.find(warning), std::string::npos) << warning;
   }
   std::string diagnostics = Between(words, " DIAGNOSTICS ", " EXAMPLES ");
-  for (const char* line :
-       {"standard error", "recxlate: sub: is a directory",
-        "recxlate: cookbook.txt: no such file (did you mean COOKBOOK.TXT?)",
-        "no recipe found; the split files are now empty",
-        "recxlate: MEALMAST holds 23 recipes (4 split, 19 converted)",
-        "recxlate: 0 warnings in this run"}) {
+  for (const char* line : {"standard error", "recxlate: sub: is a directory",
+                           "recxlate: cookbook.txt: no such file (did you mean COOKBOOK.TXT?)",
+                           "no recipe found; the split files are now empty",
+                           "recxlate: MEALMAST holds 23 recipes (4 split, 19 converted)",
+                           "recxlate: 0 warnings in this run"}) {
     EXPECT_NE(diagnostics.find(line), std::string::npos) << line;
   }
 }
@@ -212,17 +211,17 @@ TEST(SetUp, ProgramConfiguresWithoutGoogleTestAndLeavesTheTestsOut) {
   ASSERT_FALSE(cmake.empty()) << "no CMakeCache.txt in " << BuildDir();
   ScratchDir build;
   // As on a machine without GoogleTest: the search for it finds nothing.
-  ShellResult configure = RunShell(
-      "'" + cmake + "' -S '" + SourcePath("") + "' -B '" + build.path() +
-      "' -DCMAKE_DISABLE_FIND_PACKAGE_GTest=ON -DCMAKE_CXX_COMPILER='" +
-      CacheEntry("CMAKE_CXX_COMPILER") + "' 2>&1");
+  ShellResult configure =
+      RunShell("'" + cmake + "' -S '" + SourcePath("") + "' -B '" + build.path() +
+               "' -DCMAKE_DISABLE_FIND_PACKAGE_GTest=ON -DCMAKE_CXX_COMPILER='" +
+               CacheEntry("CMAKE_CXX_COMPILER") + "' 2>&1");
   ASSERT_EQ(configure.exit_code, 0) << configure.output;
   EXPECT_NE(configure.output.find("GoogleTest not found: the tests are not built"),
             std::string::npos)
       << configure.output;
   EXPECT_FALSE(FileExists(build.File("tests")));
-  ShellResult targets = RunShell("'" + cmake + "' --build '" + build.path() +
-                                 "' --target help 2>&1");
+  ShellResult targets =
+      RunShell("'" + cmake + "' --build '" + build.path() + "' --target help 2>&1");
   EXPECT_NE(targets.output.find("recxlate"), std::string::npos) << targets.output;
 }
 

@@ -53,7 +53,10 @@ TEST(ShownName, IsBareWhenPlainAndQuotedWhenSomethingWouldHide) {
       // UTF-8 characters are shown; bytes that are none, and the C1 controls
       // that a terminal would act on, are written out.
       {"caf\xC3\xA9", "caf\xC3\xA9"},
-      {"\xE2\x80\x94" "dash", "\xE2\x80\x94" "dash"},
+      {"\xE2\x80\x94"
+       "dash",
+       "\xE2\x80\x94"
+       "dash"},
       {"bad\xFF", "\"bad\\xFF\""},
       {"\xC0\xAF", "\"\\xC0\\xAF\""},
       {"csi\xC2\x9B", "\"csi\\xC2\\x9B\""},

@@ -45,10 +45,10 @@ class SummaryOfARun : public testing::Test {
 
 TEST_F(SummaryOfARun, WithoutKeywordEachFileHoldsWhatTheScanSplitIntoIt) {
   Counts(4, 1, 0, 3, 3, 2, 1);
-  EXPECT_EQ(Holdings(), (Texts{"LARDERLY holds 4 recipes", "MEALMAST holds 1 recipe",
-                               "COMPCHEF holds 0 recipes", "MRS-MAST holds 3 recipes",
-                               "TABULET holds 3 recipes", "VITTLES holds 2 recipes",
-                               "OTHER holds 1 recipe"}));
+  EXPECT_EQ(Holdings(),
+            (Texts{"LARDERLY holds 4 recipes", "MEALMAST holds 1 recipe",
+                   "COMPCHEF holds 0 recipes", "MRS-MAST holds 3 recipes",
+                   "TABULET holds 3 recipes", "VITTLES holds 2 recipes", "OTHER holds 1 recipe"}));
 }
 
 TEST_F(SummaryOfARun, TargetOfMMHoldsItsOwnAndTheSixOtherFormats) {
@@ -75,7 +75,8 @@ TEST_F(SummaryOfARun, VTAndTBConvertNothing) {
   Counts(1, 1, 1, 1, 1, 1, 1);
   for (int* flag : {&iFlagVT, &iFlagTB}) {
     *flag = 1;
-    for (const std::string& line : Holdings()) EXPECT_TRUE(line.ends_with(" holds 1 recipe")) << line;
+    for (const std::string& line : Holdings())
+      EXPECT_TRUE(line.ends_with(" holds 1 recipe")) << line;
     *flag = 0;
   }
 }

@@ -116,9 +116,9 @@ std::string TimeAndDate(std::time_t when) {
 std::string EntryLine(const std::string& name, long long size, const std::string& when,
                       bool directory, bool read_only, bool hidden) {
   char line[400];
-  std::snprintf(line, sizeof line, "%-12s   %8lld    %s   %-9s    %c   %c   N   %c\n",
-                name.c_str(), size, when.c_str(), directory ? "Directory" : "File",
-                read_only ? 'Y' : 'N', hidden ? 'Y' : 'N', directory ? 'N' : 'Y');
+  std::snprintf(line, sizeof line, "%-12s   %8lld    %s   %-9s    %c   %c   N   %c\n", name.c_str(),
+                size, when.c_str(), directory ? "Directory" : "File", read_only ? 'Y' : 'N',
+                hidden ? 'Y' : 'N', directory ? 'N' : 'Y');
   return line;
 }
 
@@ -149,9 +149,8 @@ std::string SteadyFolder::Listing() const {
       "FILE           SIZE        TIME       DATE       KIND        RDO HID SYS ARC\n";
   struct stat st;
   for (const char* dot : {".", ".."}) {
-    std::string when = ::stat((path_ + "/" + dot).c_str(), &st) == 0
-                           ? TimeAndDate(st.st_mtime)
-                           : "00:00 am   01/01/80";
+    std::string when = ::stat((path_ + "/" + dot).c_str(), &st) == 0 ? TimeAndDate(st.st_mtime)
+                                                                     : "00:00 am   01/01/80";
     listing += EntryLine(dot, 0, when, true, false, false);
   }
   long long total = 0;
