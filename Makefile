@@ -1,5 +1,6 @@
 # The two set-up commands: `make run` converts the bundled sample cookbook,
-# `make test` builds and runs every test.
+# `make test` builds and runs every test. `make run` builds the program alone
+# and needs only cmake, make and g++; the tests also need GoogleTest.
 BUILD ?= build
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 
@@ -12,15 +13,20 @@ build:
 	cmake --build $(BUILD) -j $(JOBS)
 
 # Runs the program on examples/COOKBOOK.TXT in a scratch folder, keyword MM.
-run: build
+run:
+	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=Release
+	cmake --build $(BUILD) -j $(JOBS) --target recxlate
 	rm -rf $(BUILD)/sample-run && mkdir -p $(BUILD)/sample-run
 	cp data/MEASLIST.TXT data/INGRLIST.TXT examples/COOKBOOK.TXT $(BUILD)/sample-run/
 	cd $(BUILD)/sample-run && echo COOKBOOK.TXT | ../recxlate MM
 	@echo
 	@echo "Split files written to $(BUILD)/sample-run/"
 
+# Without GoogleTest the build leaves the tests out; here that is an error.
 test: build
-	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
+	@test -f $(BUILD)/tests/CTestTestfile.cmake || { echo "make test: the tests need" \
+	  "GoogleTest (Debian: libgtest-dev); install it and run make test again" >&2; exit 1; }
+	cd $(BUILD) && ctest --output-on-failure --no-tests=error -j $(JOBS)
 
 # The whole test suite once more, built with AddressSanitizer and
 # UndefinedBehaviorSanitizer; a sanitizer report fails the test that caused it.
@@ -31,7 +37,7 @@ SANITIZER_ENV = ASAN_OPTIONS=exitcode=86:detect_leaks=1:check_initialization_ord
 test-sanitize:
 	cmake -S . -B $(ASAN_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DRECXLATE_SANITIZE=ON
 	cmake --build $(ASAN_BUILD) -j $(JOBS)
-	cd $(ASAN_BUILD) && $(SANITIZER_ENV) ctest --output-on-failure -j $(JOBS)
+	cd $(ASAN_BUILD) && $(SANITIZER_ENV) ctest --output-on-failure --no-tests=error -j $(JOBS)
 
 # Builds the fuzz targets with clang and runs each for FUZZ_SECONDS (see
 # fuzz/README.md); a crash leaves its input in $(FUZZ_BUILD)/work/TARGET/.

@@ -41,13 +41,18 @@ void LoadList(DosFile& file, std::string_view what, bool keep_line_end,
     // fails the length test below either way.)
     if (keep_line_end && !ended) entry.push_back('\n');
     if (line_number > kMaxReferenceEntries) {
-      Fatal(std::string(what) + " has more than 300 lines!\n", kExitNoFiles);
+      Fatal(std::string(what) + " has more than 300 lines!\n", kExitNoFiles,
+            file.name() + ": line " + std::to_string(line_number) +
+                " is past the 300 a list may hold");
     }
     if (!add(entry)) {
       Fatal(std::string(what) + " line " + std::to_string(line_number) +
                 " is longer than " + std::to_string(kMaxEntryLength - keep_line_end) +
                 " characters!\n",
-            kExitNoFiles);
+            kExitNoFiles,
+            file.name() + ": line " + std::to_string(line_number) + " has " +
+                std::to_string(entry.size() - keep_line_end) +
+                (line.length == Line::kReadLimit && !ended ? " or more" : "") + " characters");
     }
   }
 }
@@ -74,9 +79,9 @@ bool AddIngredientEntry(std::string_view text) {
 
 int LoadReferenceLists() {
   std::unique_ptr<DosFile> measures = DosFile::OpenForReading("MEASLIST.TXT");
-  if (!measures) Fatal("Unable to open Measures File!\n", kExitNoFiles);
+  if (!measures) Fatal("Unable to open Measures File!\n", kExitNoFiles, LastOpenFailure());
   std::unique_ptr<DosFile> ingredients = DosFile::OpenForReading("INGRLIST.TXT");
-  if (!ingredients) Fatal("Unable to open Ingredients File!\n", kExitNoFiles);
+  if (!ingredients) Fatal("Unable to open Ingredients File!\n", kExitNoFiles, LastOpenFailure());
   LoadList(*measures, "Measures File", false, AddMeasureEntry);
   measures->Close();
   LoadList(*ingredients, "Ingredients File", true, AddIngredientEntry);

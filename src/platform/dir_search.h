@@ -25,7 +25,7 @@ struct DirEntry {
 // Starts a search of the current directory and delivers its first entry:
 // "." and ".." come first, then every other name sorted by its bytes. The
 // pattern and mask are accepted for the caller's sake; every entry matches.
-// Returns false when the directory cannot be read.
+// Returns false, with errno telling why, when the directory cannot be read.
 bool FindFirstEntry(const char* pattern, unsigned mask, DirEntry& entry);
 // Delivers the next entry of the search; false when there are no more.
 bool FindNextEntry(DirEntry& entry);

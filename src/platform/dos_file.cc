@@ -8,6 +8,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "platform/message_text.h"
+
 namespace {
 
 constexpr size_t kBlockSize = 1 << 18;
@@ -25,18 +27,41 @@ DosFile::~DosFile() {
 
 namespace {
 
+// Why the last open that gave no file failed, "NAME: reason".
+std::string last_open_failure;
+
+int OpenFailed(const std::string& name, std::string reason) {
+  last_open_failure = ShownName(name) + ": " + reason;
+  return -1;
+}
+
 // Opens without waiting: a named pipe would otherwise hang the run until
-// some other program opened its other end. Directories, pipes and sockets are
-// no files to read or write; devices stay allowed.
+// some other program opened its other end. Only a regular file is read: a
+// device or a pipe may never end (/dev/zero), and a directory holds no
+// lines. Directories, pipes and sockets are no files to write either;
+// devices stay allowed there.
 int OpenFileDescriptor(const std::string& name, int flags) {
-  if (name.empty()) return -1;
+  if (name.empty()) return OpenFailed(name, SystemReason(ENOENT));
   int fd = ::open(name.c_str(), flags | O_NONBLOCK | O_CLOEXEC, 0666);
-  if (fd < 0) return -1;
   struct stat st;
-  if (::fstat(fd, &st) != 0 || S_ISDIR(st.st_mode) || S_ISFIFO(st.st_mode) ||
-      S_ISSOCK(st.st_mode)) {
+  if (fd < 0) {
+    int error = errno;
+    // A pipe or socket with no one at its other end refuses a writer.
+    if (error == ENXIO && ::stat(name.c_str(), &st) == 0) {
+      return OpenFailed(name, KindReason(st.st_mode));
+    }
+    return OpenFailed(name, SystemReason(error));
+  }
+  if (::fstat(fd, &st) != 0) {
+    int error = errno;
     ::close(fd);
-    return -1;
+    return OpenFailed(name, SystemReason(error));
+  }
+  bool reading = (flags & O_ACCMODE) == O_RDONLY;
+  if (reading ? !S_ISREG(st.st_mode)
+              : S_ISDIR(st.st_mode) || S_ISFIFO(st.st_mode) || S_ISSOCK(st.st_mode)) {
+    ::close(fd);
+    return OpenFailed(name, KindReason(st.st_mode));
   }
   ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
   return fd;
@@ -54,6 +79,12 @@ std::unique_ptr<DosFile> DosFile::OpenForWriting(const std::string& name) {
   int fd = OpenFileDescriptor(name, O_WRONLY | O_CREAT | O_TRUNC);
   if (fd < 0) return nullptr;
   return std::unique_ptr<DosFile>(new DosFile(fd, Mode::kWrite, name));
+}
+
+const std::string& LastOpenFailure() { return last_open_failure; }
+
+std::string DosFile::Failure() const {
+  return error_ == 0 ? std::string() : ShownName(name_) + ": " + SystemReason(error_);
 }
 
 // Reads the next raw block. Carriage returns stay in it: ReadLine drops the
@@ -166,6 +197,7 @@ void DosFile::Flush() {
     if (put < 0 && errno == EINTR) continue;
     if (put <= 0) {
       write_failed_ = true;
+      error_ = put < 0 ? errno : EIO;
       break;
     }
     done += static_cast<size_t>(put);
@@ -199,7 +231,10 @@ void DosFile::Write(std::string_view text) {
 bool DosFile::Close() {
   if (fd_ < 0) return !write_failed_;
   if (mode_ == Mode::kWrite) Flush();
-  if (::close(fd_) != 0 && mode_ == Mode::kWrite) write_failed_ = true;
+  if (::close(fd_) != 0 && mode_ == Mode::kWrite && !write_failed_) {
+    write_failed_ = true;
+    error_ = errno;
+  }
   fd_ = -1;
   return !write_failed_;
 }

@@ -15,9 +15,11 @@
 class DosFile {
  public:
   // Opens an existing regular file for reading; nullptr when it cannot be
-  // opened (missing, a directory, no permission).
+  // opened (missing, no permission, or no regular file: a directory, a
+  // device, a pipe), with the reason in LastOpenFailure.
   static std::unique_ptr<DosFile> OpenForReading(const std::string& name);
-  // Creates the file, or empties it if it exists; nullptr on failure.
+  // Creates the file, or empties it if it exists; nullptr on failure, with
+  // the reason in LastOpenFailure.
   static std::unique_ptr<DosFile> OpenForWriting(const std::string& name);
 
   DosFile(const DosFile&) = delete;
@@ -45,6 +47,8 @@ class DosFile {
   bool Close();
 
   const std::string& name() const { return name_; }
+  // "NAME: reason" of the first write or close that failed; empty if none did.
+  std::string Failure() const;
 
  private:
   enum class Mode { kRead, kWrite };
@@ -63,7 +67,12 @@ class DosFile {
   bool source_done_ = false;  // end of the raw bytes, a Ctrl-Z or an error
   bool at_end_ = false;
   bool write_failed_ = false;
+  int error_ = 0;  // the system's error of the first failed write or close
 };
+
+// Why the last open that gave nullptr failed, as one line for standard
+// error: "NAME: reason" ("TEMPBOOK: is a directory").
+const std::string& LastOpenFailure();
 
 // Deletes a file of the current directory; false when it could not be deleted.
 bool RemoveFile(const std::string& name);

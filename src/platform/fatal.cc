@@ -17,6 +17,7 @@ void CloseChecked(std::unique_ptr<DosFile>& file) {
   if (!file) return;
   bool saved = file->Close();
   std::string name = file->name();
+  std::string failure = file->Failure();
   file.reset();
-  if (!saved) Fatal("Unable to write " + name + "!\n", kExitWriteFailed);
+  if (!saved) Fatal("Unable to write " + name + "!\n", kExitWriteFailed, failure);
 }

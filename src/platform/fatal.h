@@ -12,6 +12,7 @@ inline constexpr int kExitNoInput = 1;      // input file or directory unreadabl
 inline constexpr int kExitNoFiles = 2;      // reference list or split file
 inline constexpr int kExitNoTranslate = 3;  // split file reopened, or TEMPBOOK
 inline constexpr int kExitWriteFailed = 4;  // a written file could not be saved
+inline constexpr int kExitUsage = 64;       // an unknown option on the command line
 
 // Prints `message` on the console and ends the process with `exit_code`.
 // A `reason` (what failed and why, naming the file) goes to standard error

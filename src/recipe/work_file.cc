@@ -21,7 +21,7 @@ std::unique_ptr<DosFile> CreateWorkFile() {
   static const bool cleanup_registered = std::atexit(RemoveLeftoverWorkFile) == 0;
   (void)cleanup_registered;
   std::unique_ptr<DosFile> work = DosFile::OpenForWriting(std::string(kWorkFileName));
-  if (!work) Fatal("Unable to open translate files!\n", kExitNoTranslate);
+  if (!work) Fatal("Unable to open translate files!\n", kExitNoTranslate, LastOpenFailure());
   work_file_made = true;
   return work;
 }
@@ -31,16 +31,17 @@ std::unique_ptr<DosFile> CreateWorkFile() {
 void CloseWorkFile(std::unique_ptr<DosFile>& work) {
   if (!work) return;
   bool saved = work->Close();
+  std::string failure = work->Failure();
   work.reset();
   if (!saved) {
     RemoveFile(std::string(kWorkFileName));
-    Fatal("Unable to write " + std::string(kWorkFileName) + "!\n", kExitWriteFailed);
+    Fatal("Unable to write " + std::string(kWorkFileName) + "!\n", kExitWriteFailed, failure);
   }
 }
 
 std::unique_ptr<DosFile> OpenWorkFile() {
   std::unique_ptr<DosFile> work = DosFile::OpenForReading(std::string(kWorkFileName));
-  if (!work) Fatal("Unable to open translate files!\n", kExitNoTranslate);
+  if (!work) Fatal("Unable to open translate files!\n", kExitNoTranslate, LastOpenFailure());
   return work;
 }
 

@@ -1,9 +1,11 @@
 #include "run/directory_listing.h"
 
+#include <cerrno>
 #include <string_view>
 
 #include "platform/console.h"
 #include "platform/fatal.h"
+#include "platform/message_text.h"
 
 namespace {
 
@@ -76,7 +78,8 @@ int64_t PrintDirectoryEntry(const DirEntry& entry) {
 int ListCurrentDirectory() {
   DirEntry entry;
   if (!FindFirstEntry("*.*", 0xFFFF, entry)) {
-    Fatal("\n  ERROR reading current drive - aborting program.\n", kExitNoInput);
+    Fatal("\n  ERROR reading current drive - aborting program.\n", kExitNoInput,
+          ".: " + SystemReason(errno));
   }
   PrintHeader();
   int64_t total = PrintDirectoryEntry(entry);

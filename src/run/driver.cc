@@ -10,6 +10,8 @@
 
 #include "platform/console.h"
 #include "platform/fatal.h"
+#include "platform/message_text.h"
+#include "run/input_name.h"
 #include "split/recipe_formats.h"
 #include "recipe/work_file.h"
 #include "to_compuchef/to_compuchef.h"
@@ -59,12 +61,14 @@ void RunConversionTable(const Conversion (&table)[N], std::string_view closing) 
     std::unique_ptr<DosFile>& file = fpSplit[row.source];
     CloseChecked(file);
     file = DosFile::OpenForReading(std::string(kRecipeFormats[row.source].split_file));
-    if (!file) Fatal("Unable to open translate files!\n", kExitNoTranslate);
+    if (!file) Fatal("Unable to open translate files!\n", kExitNoTranslate, LastOpenFailure());
     row.converter();
     ConsoleWrite(row.end_message);
   }
   ConsoleWrite(closing);
 }
+
+std::string input_file_name;
 
 bool SameFile(const struct stat& a, const std::string& name) {
   struct stat b;
@@ -81,12 +85,16 @@ void RefuseInputThatWouldBeEmptied(const std::string& name) {
     std::string split_name(format.split_file);
     if (SameFile(input, split_name)) {
       Fatal("Input file is the split file " + split_name + "; rename it first!\n",
-            kExitNoInput);
+            kExitNoInput,
+            ShownName(name) + ": is the split file " + split_name +
+                ", which the run empties before it reads");
     }
   }
   std::string work_name(kWorkFileName);
   if ((iFlagMM || iFlagCC) && SameFile(input, work_name)) {
-    Fatal("Input file is the work file " + work_name + "; rename it first!\n", kExitNoInput);
+    Fatal("Input file is the work file " + work_name + "; rename it first!\n", kExitNoInput,
+          ShownName(name) + ": is the work file " + work_name + ", which " +
+              (iFlagMM ? "MM" : "CC") + " overwrites and deletes");
   }
 }
 
@@ -108,12 +116,15 @@ void RecognizeKeyword(const char* argument) {
 void OpenInputFile() {
   ConsoleWrite("Input File Name: ");
   std::string name;
-  ConsoleReadLine(name);
+  bool typed = ConsoleReadLine(name);
   iInputLine = 0;
   fpInput = DosFile::OpenForReading(name);
-  if (!fpInput) Fatal("No such file!\n", kExitNoInput);
+  if (!fpInput) Fatal("No such file!\n", kExitNoInput, NoInputFileReason(name, typed));
   RefuseInputThatWouldBeEmptied(name);
+  input_file_name = name;
 }
+
+const std::string& InputFileName() { return input_file_name; }
 
 void ScanInput() {
   Line line;
@@ -152,6 +163,20 @@ void RunConversions() {
   if (iFlagCC) RunConversionTable(kToCompuChef, "\n\nEnd of Conversions to CompuChef\n");
   if (iFlagVT) ConsoleWrite("\n\nEnd of Conversions to Vittles\n");
   if (iFlagTB) ConsoleWrite("\n\nEnd of Conversions to Tabulet\n");
+}
+
+int64_t RecipesConvertedInto(RecipeFormatId target) {
+  auto given = [](const auto& table) {
+    int64_t recipes = 0;
+    for (const Conversion& row : table) {
+      if (iRecipeCount[row.source] > 0) recipes += iRecipeCount[row.source];
+    }
+    return recipes;
+  };
+  if (target == kLarderly && iFlagLD) return given(kToLarderly);
+  if (target == kMealMaster && iFlagMM) return given(kToMealMaster);
+  if (target == kCompuChef && iFlagCC) return given(kToCompuChef);
+  return 0;
 }
 
 void CloseAllFiles() {

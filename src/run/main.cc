@@ -3,8 +3,10 @@
 #include <csignal>
 
 #include "platform/console.h"
+#include "run/command_line.h"
 #include "run/directory_listing.h"
 #include "run/driver.h"
+#include "run/run_summary.h"
 #include "lists/reference_lists.h"
 #include "split/recipe_formats.h"
 
@@ -14,7 +16,7 @@ int main(int argc, char** argv) {
   // the checked close reports it.
   std::signal(SIGPIPE, SIG_IGN);
   std::signal(SIGXFSZ, SIG_IGN);
-  if (argc == 2) RecognizeKeyword(argv[1]);
+  ReadCommandLine(argc, argv);
   LoadReferenceLists();
   ListCurrentDirectory();
   OpenInputFile();
@@ -24,5 +26,6 @@ int main(int argc, char** argv) {
   RunConversions();
   CloseAllFiles();
   ConsoleFlush();
+  TellRunSummary();
   return 0;
 }

@@ -45,7 +45,7 @@ int OpenSplitFiles() {
   for (const Creation& c : kCreationOrder) {
     fpSplit[c.format] =
         DosFile::OpenForWriting(std::string(kRecipeFormats[c.format].split_file));
-    if (!fpSplit[c.format]) Fatal(c.failure, kExitNoFiles);
+    if (!fpSplit[c.format]) Fatal(c.failure, kExitNoFiles, LastOpenFailure());
   }
   return 0;
 }

@@ -17,10 +17,13 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// Every file an installation holds, relative to its prefix.
+// Every file an installation holds, relative to its prefix: the manual page
+// compressed and the copyright file in the package's documentation folder,
+// as a Debian package has them.
 const std::set<std::string> kInstalledFiles = {
     "bin/recxlate",
-    "share/man/man1/recxlate.1",
+    "share/doc/recxlate/copyright",
+    "share/man/man1/recxlate.1.gz",
     "share/recxlate/COOKBOOK.TXT",
     "share/recxlate/INGRLIST.TXT",
     "share/recxlate/MEASLIST.TXT",
@@ -42,6 +45,20 @@ const char kSampleSummary[] =
 ShellResult RunCommand(const std::string& command) { return RunShell(command + " 2>&1"); }
 
 std::string Quoted(const std::string& text) { return "'" + text + "'"; }
+
+// The installed manual page as man reads it, and whether it was compressed
+// without a name or time in its header, so that a package built again holds
+// the same bytes.
+std::string Uncompressed(const std::string& gz) {
+  return RunShell("gzip -dc " + Quoted(gz)).output;
+}
+
+bool HeaderHoldsNoNameOrTime(const std::string& gz) {
+  std::string bytes = ReadFile(gz);
+  const char kFlagName = 0x08;  // FNAME in the flag byte
+  return bytes.size() > 10 && (bytes[3] & kFlagName) == 0 &&
+         bytes.substr(4, 4) == std::string(4, '\0');
+}
 
 // The build tree of the program under test, and a command it was configured with.
 std::string BuildDir() { return fs::path(RECXLATE_BINARY).parent_path().string(); }
@@ -79,7 +96,11 @@ class Install : public testing::Test {
 TEST_F(Install, PutsTheProgramManualPageListsAndSampleUnderThePrefix) {
   EXPECT_EQ(FilesUnder(prefix.path()), kInstalledFiles);
   EXPECT_EQ(::access(prefix.File("bin/recxlate").c_str(), X_OK), 0);
-  EXPECT_EQ(ReadFile(prefix.File("share/man/man1/recxlate.1")), ReadFile(SourcePath("man/recxlate.1")));
+  EXPECT_EQ(Uncompressed(prefix.File("share/man/man1/recxlate.1.gz")),
+            ReadFile(SourcePath("man/recxlate.1")));
+  EXPECT_TRUE(HeaderHoldsNoNameOrTime(prefix.File("share/man/man1/recxlate.1.gz")));
+  EXPECT_EQ(ReadFile(prefix.File("share/doc/recxlate/copyright")),
+            ReadFile(SourcePath("packaging/copyright")));
   for (const char* list : {"MEASLIST.TXT", "INGRLIST.TXT"}) {
     EXPECT_EQ(ReadFile(prefix.File(std::string("share/recxlate/") + list)),
               ReadFile(SourcePath(std::string("data/") + list)))
@@ -94,7 +115,8 @@ TEST_F(Install, InstalledProgramConvertsTheInstalledSample) {
   for (const char* file : {"COOKBOOK.TXT", "MEASLIST.TXT", "INGRLIST.TXT"}) {
     fs::copy_file(prefix.File(std::string("share/recxlate/") + file), work.File(file));
   }
-  ShellResult run = RunCommand("cd " + Quoted(work.path()) + " && echo COOKBOOK.TXT | " +
+  // Standard output only: the run's summary on standard error is no console text.
+  ShellResult run = RunShell("cd " + Quoted(work.path()) + " && echo COOKBOOK.TXT | " +
                              Quoted(prefix.File("bin/recxlate")) + " MM");
   ASSERT_EQ(run.exit_code, 0) << run.output;
   std::string summary = FromSummary(run.output);
@@ -137,12 +159,14 @@ TEST(DebianPackage, HoldsTheInstalledFilesUnderUsrAndItsProgramRuns) {
   std::set<std::string> expected;
   for (const std::string& file : kInstalledFiles) expected.insert("usr/" + file);
   EXPECT_EQ(FilesUnder(unpacked.path()), expected);
+  EXPECT_EQ(Uncompressed(unpacked.File("usr/share/man/man1/recxlate.1.gz")),
+            ReadFile(SourcePath("man/recxlate.1")));
 
   ScratchDir work;
   for (const char* file : {"COOKBOOK.TXT", "MEASLIST.TXT", "INGRLIST.TXT"}) {
     fs::copy_file(unpacked.File(std::string("usr/share/recxlate/") + file), work.File(file));
   }
-  ShellResult run = RunCommand("cd " + Quoted(work.path()) + " && echo COOKBOOK.TXT | " +
+  ShellResult run = RunShell("cd " + Quoted(work.path()) + " && echo COOKBOOK.TXT | " +
                              Quoted(unpacked.File("usr/bin/recxlate")));
   ASSERT_EQ(run.exit_code, 0) << run.output;
   EXPECT_EQ(FromSummary(run.output), kSampleSummary);
