@@ -8,6 +8,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "platform/stop_cleanup.h"
+
 namespace {
 
 constexpr size_t kBlockSize = 1 << 18;
@@ -50,10 +52,74 @@ std::unique_ptr<DosFile> DosFile::OpenForReading(const std::string& name) {
   return std::unique_ptr<DosFile>(new DosFile(fd, Mode::kRead, name));
 }
 
+namespace {
+
+// Opens `name` for writing, never through a symbolic link and without
+// waiting on a named pipe. A file already there is emptied only once it is
+// known to be a writable file: a read-only one stays as it is, even for a
+// user whom the system would let write it.
+int OpenWritingDescriptor(const std::string& name, bool must_be_new) {
+  if (name.empty()) {
+    errno = ENOENT;
+    return -1;
+  }
+  constexpr int kFlags = O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC;
+  int fd = -1;
+  // A second try covers a file removed between the two opens.
+  for (int attempt = 0; attempt < 2 && fd < 0; ++attempt) {
+    fd = ::open(name.c_str(), kFlags | O_CREAT | O_EXCL, 0666);
+    if (fd >= 0 || errno != EEXIST || must_be_new) break;
+    fd = ::open(name.c_str(), kFlags);
+    if (fd < 0) {
+      if (errno == ENOENT) continue;
+      return -1;
+    }
+    struct stat st;
+    int error = 0;
+    if (::fstat(fd, &st) != 0) {
+      error = errno;
+    } else if (S_ISDIR(st.st_mode) || S_ISFIFO(st.st_mode) || S_ISSOCK(st.st_mode)) {
+      error = EINVAL;
+    } else if (S_ISREG(st.st_mode) && (st.st_mode & S_IWUSR) == 0) {
+      error = EACCES;
+    } else if (S_ISREG(st.st_mode) && ::ftruncate(fd, 0) != 0) {
+      error = errno;
+    }
+    if (error != 0) {
+      ::close(fd);
+      errno = error;
+      return -1;
+    }
+  }
+  if (fd >= 0) ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+  return fd;
+}
+
+}  // namespace
+
 std::unique_ptr<DosFile> DosFile::OpenForWriting(const std::string& name) {
-  int fd = OpenFileDescriptor(name, O_WRONLY | O_CREAT | O_TRUNC);
+  int fd = OpenWritingDescriptor(name, false);
   if (fd < 0) return nullptr;
-  return std::unique_ptr<DosFile>(new DosFile(fd, Mode::kWrite, name));
+  std::unique_ptr<DosFile> file(new DosFile(fd, Mode::kWrite, name));
+  NoteWrittenFile(file.get());
+  return file;
+}
+
+std::unique_ptr<DosFile> DosFile::CreateNew(const std::string& name) {
+  int fd = OpenWritingDescriptor(name, true);
+  if (fd < 0) return nullptr;
+  std::unique_ptr<DosFile> file(new DosFile(fd, Mode::kWrite, name));
+  NoteWrittenFile(file.get());
+  return file;
+}
+
+void DosFile::SkipByteOrderMark() {
+  static constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+  if (mode_ != Mode::kRead || fd_ < 0 || begin_ != 0 || end_ != 0) return;
+  if (!Fill()) return;
+  if (std::string_view(buffer_.get(), end_).starts_with(kByteOrderMark)) {
+    begin_ = kByteOrderMark.size();
+  }
 }
 
 // Reads the next raw block. Carriage returns stay in it: ReadLine drops the
@@ -159,13 +225,19 @@ bool DosFile::ReadWholeLine(std::string& line, size_t limit) {
   return !line.empty();
 }
 
+void DosFile::WriteFailed(int error) {
+  if (!write_failed_) write_error_ = error != 0 ? error : EIO;
+  write_failed_ = true;
+}
+
 void DosFile::Flush() {
+  if (mode_ != Mode::kWrite || fd_ < 0) return;
   size_t done = 0;
   while (done < end_ && !write_failed_) {
     ssize_t put = ::write(fd_, buffer_.get() + done, end_ - done);
     if (put < 0 && errno == EINTR) continue;
     if (put <= 0) {
-      write_failed_ = true;
+      WriteFailed(put < 0 ? errno : ENOSPC);
       break;
     }
     done += static_cast<size_t>(put);
@@ -199,9 +271,27 @@ void DosFile::Write(std::string_view text) {
 bool DosFile::Close() {
   if (fd_ < 0) return !write_failed_;
   if (mode_ == Mode::kWrite) Flush();
-  if (::close(fd_) != 0 && mode_ == Mode::kWrite) write_failed_ = true;
+  if (::close(fd_) != 0 && mode_ == Mode::kWrite) WriteFailed(errno);
   fd_ = -1;
+  if (mode_ == Mode::kWrite) ForgetWrittenFile(this);
   return !write_failed_;
 }
 
 bool RemoveFile(const std::string& name) { return ::unlink(name.c_str()) == 0; }
+
+std::string WhyNotWritable(const std::string& name, int error) {
+  struct stat st;
+  if (::lstat(name.c_str(), &st) == 0) {
+    if (S_ISLNK(st.st_mode)) {
+      return name + " is a symbolic link; no file is written through one, so nothing "
+                    "outside the folder is overwritten";
+    }
+    if (S_ISDIR(st.st_mode)) return name + " is a folder";
+    if (S_ISFIFO(st.st_mode)) return name + " is a named pipe";
+    if (S_ISSOCK(st.st_mode)) return name + " is a socket";
+    if (S_ISREG(st.st_mode) && (st.st_mode & S_IWUSR) == 0) {
+      return name + " is read-only, and a read-only file is never emptied";
+    }
+  }
+  return "cannot create " + name + ": " + std::strerror(error);
+}

@@ -3,9 +3,12 @@
 #include <csignal>
 
 #include "platform/console.h"
+#include "platform/folder_lock.h"
+#include "platform/interrupt.h"
 #include "run/directory_listing.h"
 #include "run/driver.h"
 #include "lists/reference_lists.h"
+#include "run/settle_split_files.h"
 #include "split/recipe_formats.h"
 
 int main(int argc, char** argv) {
@@ -14,12 +17,16 @@ int main(int argc, char** argv) {
   // the checked close reports it.
   std::signal(SIGPIPE, SIG_IGN);
   std::signal(SIGXFSZ, SIG_IGN);
+  CatchInterrupts();
   if (argc == 2) RecognizeKeyword(argv[1]);
   LoadReferenceLists();
   ListCurrentDirectory();
   OpenInputFile();
+  fpInput->SkipByteOrderMark();
+  LockFolder();
   OpenSplitFiles();
   ScanInput();
+  SettleSplitFiles();
   PrintSummary();
   RunConversions();
   CloseAllFiles();
