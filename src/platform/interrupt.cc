@@ -68,15 +68,28 @@ void OnInterrupt(int signal_number) {
   ::_exit(128 + signal_number);
 }
 
+sigset_t CaughtSet() {
+  sigset_t set;
+  sigemptyset(&set);
+  for (const CaughtSignal& caught : kCaught) sigaddset(&set, caught.number);
+  return set;
+}
+
 }  // namespace
+
+InterruptsHeld::InterruptsHeld() {
+  sigset_t held = CaughtSet();
+  sigprocmask(SIG_BLOCK, &held, &before_);
+}
+
+InterruptsHeld::~InterruptsHeld() { sigprocmask(SIG_SETMASK, &before_, nullptr); }
 
 void CatchInterrupts() {
   struct sigaction action;
   std::memset(&action, 0, sizeof action);
   action.sa_handler = OnInterrupt;
   // One stop at a time: the others wait until the first has ended the run.
-  sigemptyset(&action.sa_mask);
-  for (const CaughtSignal& caught : kCaught) sigaddset(&action.sa_mask, caught.number);
+  action.sa_mask = CaughtSet();
   action.sa_flags = SA_RESTART;
   for (const CaughtSignal& caught : kCaught) {
     struct sigaction before;

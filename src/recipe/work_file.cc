@@ -7,6 +7,7 @@
 #include <sys/stat.h>
 
 #include "platform/fatal.h"
+#include "platform/interrupt.h"
 #include "platform/stop_cleanup.h"
 
 namespace {
@@ -32,14 +33,20 @@ void RemoveOldWorkFile() {
 
 std::unique_ptr<DosFile> CreateWorkFile() {
   RemoveOldWorkFile();
-  std::unique_ptr<DosFile> work = DosFile::CreateNew(WorkFileName());
+  std::unique_ptr<DosFile> work;
+  int error = 0;
+  {
+    // From its creation until its second pass deletes it, any stop removes
+    // TEMPBOOK.
+    InterruptsHeld held;
+    work = DosFile::CreateNew(WorkFileName());
+    if (work) RemoveAtStop(WorkFileNameAtStop());
+    error = errno;
+  }
   if (!work) {
-    int error = errno;
     Fatal("Unable to open translate files!\n", kExitNoTranslate,
           WhyNotWritable(WorkFileName(), error));
   }
-  // From here until its second pass deletes it, any stop removes TEMPBOOK.
-  RemoveAtStop(WorkFileNameAtStop());
   return work;
 }
 
