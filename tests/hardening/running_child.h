@@ -42,7 +42,8 @@ class RunningChild {
     WriteFile(out_path_, "");
     WriteFile(err_path_, "");
     int terminal_end = -1;
-    if (options.on_terminal && ::openpty(&terminal_, &terminal_end, nullptr, nullptr, nullptr) != 0) {
+    if (options.on_terminal &&
+        ::openpty(&terminal_, &terminal_end, nullptr, nullptr, nullptr) != 0) {
       return;
     }
     int input[2];
