@@ -57,10 +57,6 @@ char* FormatDecimal(int64_t value, char* end) {
   return p;
 }
 
-// The progress line is shown once per read, and nearly always with the
-// number one above the last. So its text is kept, and after each showing its
-// digits are counted up in place to the number most likely wanted next; any
-// other number is formatted afresh.
 void WriteProgress(int64_t line_number);
 
 void WritePendingProgress() {
@@ -102,6 +98,10 @@ void ConsoleProgress(int64_t line_number) {
 
 namespace {
 
+// The progress line is shown once per read, and nearly always with the
+// number one above the last. So its text is kept, and after each showing its
+// digits are counted up in place to the number most likely wanted next; any
+// other number is formatted afresh.
 void WriteProgress(int64_t line_number) {
   static constexpr std::string_view kPrefix = "Input File Line # ";
   // The longest progress text: the prefix, a sign, 19 digits and the '\r'.

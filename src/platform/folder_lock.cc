@@ -30,11 +30,22 @@ bool StillNamed(int fd) {
          open_file.st_dev == named.st_dev && open_file.st_ino == named.st_ino;
 }
 
-[[noreturn]] void CannotLock(int error) {
-  Fatal("Unable to open files!\n", kExitNoFiles,
-        error == ELOOP ? WhyNotWritable(LockFileName(), error)
-                       : "cannot make the lock file " + LockFileName() + ": " +
-                             std::strerror(error));
+// Where no lock can be had (a folder this user may not write in, a file
+// system without locks) the run goes on as it would have without one, and
+// says so: refusing to run there would help no one.
+void GoOnWithoutLock(const char* what, int error) {
+  Tell(std::string("cannot ") + what + " the lock file " + LockFileName() + " (" +
+       std::strerror(error) + "); a second run in this folder would not be stopped");
+}
+
+// The run's own file that removes itself at the end: one it made, or an
+// empty plain file of that name that a killed run left behind. The run never
+// writes into its lock file, so a file of that name that holds something (or
+// is no plain file) is someone else's, and stays.
+void RemoveAtTheEndIfOurs(int fd, bool made) {
+  struct stat st;
+  bool ours = made || (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_size == 0);
+  if (ours) RemoveAtStop(kLockFileName.data());
 }
 
 }  // namespace
@@ -52,28 +63,29 @@ void LockFolder() {
       fd = ::open(LockFileName().c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
       if (fd < 0 && errno == ENOENT) continue;
     }
-    if (fd < 0) CannotLock(errno);
+    if (fd < 0 && errno == ELOOP) {
+      // A link planted in the lock file's place: nothing is opened through it.
+      Fatal("Unable to open files!\n", kExitNoFiles, WhyNotWritable(LockFileName(), ELOOP));
+    }
+    if (fd < 0) return GoOnWithoutLock("make", errno);
     if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
       int error = errno;
-      ::close(fd);
       if (error == EWOULDBLOCK) {
         Fatal(kFolderInUseMessage, kExitFolderInUse,
               "the lock file " + LockFileName() +
                   " is held by another run in this folder; run again when it has ended");
       }
-      CannotLock(error);
+      lock_fd = fd;
+      RemoveAtTheEndIfOurs(fd, made);
+      return GoOnWithoutLock("lock", error);
     }
     if (!StillNamed(fd)) {
       ::close(fd);
       continue;
     }
     lock_fd = fd;
-    // The run never writes into its lock file: a file of that name that
-    // holds something (or is no plain file) is someone's, and stays.
-    struct stat st;
-    bool ours = made || (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_size == 0);
-    if (ours) RemoveAtStop(kLockFileName.data());
+    RemoveAtTheEndIfOurs(fd, made);
     return;
   }
-  CannotLock(EAGAIN);
+  GoOnWithoutLock("keep", EAGAIN);
 }

@@ -14,8 +14,9 @@ inline constexpr std::string_view kFolderInUseMessage = "Another run is using th
 // Takes the lock of the current folder, creating the lock file; any stop of
 // the run, and its normal end, removes the file again. Stops the run with
 // kFolderInUseMessage and exit code 5 while another run holds the lock, and
-// with "Unable to open files!" and exit code 2 when the lock file cannot be
-// made (a read-only folder, a link in its place).
+// with "Unable to open files!" and exit code 2 when a symbolic link stands in
+// the lock file's place. Where no lock can be had at all, the run goes on
+// without one and says so on standard error.
 void LockFolder();
 
 #endif  // RECXLATE_PLATFORM_FOLDER_LOCK_H_

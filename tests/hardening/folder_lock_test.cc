@@ -95,7 +95,9 @@ TEST(FolderLock, LockFileLeftBehindDoesNotStopTheNextRun) {
     EXPECT_EQ(run.exit_code, 0) << c.what;
     EXPECT_EQ(ReadFile(dir.File("LARDERLY")), Dos(kRecipeA)) << c.what;
     EXPECT_EQ(FileExists(dir.File(kLockFile)), c.kept) << c.what;
-    if (c.kept) EXPECT_EQ(ReadFile(dir.File(kLockFile)), c.content) << c.what;
+    if (c.kept) {
+      EXPECT_EQ(ReadFile(dir.File(kLockFile)), c.content) << c.what;
+    }
   }
 }
 
@@ -113,6 +115,34 @@ TEST(FolderLock, LockFileThatIsALinkStopsTheRunWithExitCode2BeforeAnySplitFile) 
       << run.errors;
   EXPECT_FALSE(FileExists(outside.File("NEW")));
   EXPECT_FALSE(FileExists(dir.File("LARDERLY")));
+}
+
+// A user who may write the split files of a folder but not make new files
+// in it ran there before there was a lock; the run still goes on.
+TEST(FolderLock, FolderWhereNoLockFileCanBeMadeIsStillWrittenAndTold) {
+  if (::geteuid() != 0) GTEST_SKIP() << "needs root to run as another user";
+  ScratchDir dir;
+  InstallReferenceLists(dir.path());
+  WriteFile(dir.File("IN.TXT"), Dos(kRecipeA));
+  for (const char* name : {"LARDERLY", "MEALMAST", "MRS-MAST", "COMPCHEF", "TABULET",
+                           "VITTLES", "OTHER"}) {
+    WriteFile(dir.File(name), "");
+    ::chmod(dir.File(name).c_str(), 0666);
+  }
+  ::chmod(dir.path().c_str(), 0755);
+  ChildOptions options;
+  options.typed = "IN.TXT\n";
+  options.uid = 65534;
+  ChildResult run = RunChild(dir.path(), options);
+  if (run.exit_code == kChildSetUpFailed || run.exit_code == kChildExecFailed) {
+    GTEST_SKIP() << "cannot run as another user here";
+  }
+  EXPECT_EQ(run.exit_code, 0) << run.errors;
+  EXPECT_EQ(ReadFile(dir.File("LARDERLY")), Dos(kRecipeA));
+  EXPECT_NE(run.errors.find("recxlate: cannot make the lock file RECXLATE.LCK ("),
+            std::string::npos)
+      << run.errors;
+  EXPECT_FALSE(FileExists(dir.File(kLockFile)));
 }
 
 TEST(FolderLock, NoLockFileIsLeftWhetherTheRunEndsOrStops) {
