@@ -1,10 +1,13 @@
 // Runs that cannot save several files whole: every file the disk could not
 // take is named, one "Unable to write NAME!" line each in the order of the
 // closing (LARDERLY, MEALMAST, COMPCHEF, MRS-MAST, TABULET, VITTLES, OTHER),
-// the reason of each on standard error, and the run ends with exit code 4.
+// the reason of each on standard error, and the run ends with exit code 4
+// (a stop for another reason keeps its own code and names them after its
+// message).
 #include <string>
 #include <vector>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <gtest/gtest.h>
@@ -68,6 +71,27 @@ TEST(DamagedFiles, FilesLeftOpenUntilTheEndOfAConversionAreNamedToo) {
   EXPECT_TRUE(run.output.ends_with("\n\nEnd of Conversions to CompuChef\n" +
                                    Named({"MRS-MAST", "TABULET", "VITTLES", "OTHER"})))
       << run.output.substr(run.output.rfind("EOF"));
+}
+
+// A stop for another reason still closes every file it leaves open, names
+// each one it could not save after its own message, and keeps its own exit
+// code.
+TEST(DamagedFiles, StopForAnotherReasonNamesTheFilesItCouldNotSave) {
+  ScratchDir dir;
+  InstallReferenceLists(dir.path());
+  WriteFile(dir.File("IN.TXT"), Dos(Split("LARDERLY").recipe) + BigRecipes({"OTHER"}));
+  ::mkdir(dir.File("TEMPBOOK").c_str(), 0755);  // the first conversion cannot make it
+  ChildOptions options;
+  options.args = {"MM"};
+  options.typed = "IN.TXT\n";
+  options.file_size_limit = 8 * 1024;
+  ChildResult run = RunChild(dir.path(), options);
+  EXPECT_EQ(run.exit_code, 3);
+  EXPECT_EQ(FromSummary(run.output), SummaryText(0, 1, 0, 0, 0, 0, 0, 1) +
+                                         "Unable to open translate files!\n" + Named({"OTHER"}));
+  EXPECT_NE(run.errors.find("recxlate: TEMPBOOK is a folder\n"), std::string::npos) << run.errors;
+  EXPECT_NE(run.errors.find("recxlate: incomplete split files: MEALMAST\n"), std::string::npos)
+      << run.errors;
 }
 
 TEST(DamagedFiles, EveryFileThatDoesNotFitOnAFullDiskIsNamed) {
