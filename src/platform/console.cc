@@ -11,10 +11,21 @@ namespace {
 
 constexpr size_t kConsoleBufferSize = 1 << 16;
 
+// Where standard output is no terminal, a progress line is only noted, and
+// the last one noted goes out right before the next console text (or at the
+// exit): a file or a pipe gets one "Input File Line # N\r" for each run of
+// progress lines, the last, instead of one line per read.
+bool progress_pending = false;
+int64_t pending_line_number = 0;
+void WritePendingProgress();
+
 struct ConsoleBuffer {
   char bytes[kConsoleBufferSize];
   size_t used = 0;
-  ~ConsoleBuffer() { Flush(); }
+  ~ConsoleBuffer() {
+    if (progress_pending) WritePendingProgress();
+    Flush();
+  }
 
   void Flush() {
     size_t done = 0;
@@ -46,9 +57,17 @@ char* FormatDecimal(int64_t value, char* end) {
   return p;
 }
 
+void WriteProgress(int64_t line_number);
+
+void WritePendingProgress() {
+  progress_pending = false;
+  WriteProgress(pending_line_number);
+}
+
 }  // namespace
 
 void ConsoleWrite(std::string_view text) {
+  if (progress_pending) WritePendingProgress();
   ConsoleBuffer& out = Output();
   while (!text.empty()) {
     if (out.used == kConsoleBufferSize) out.Flush();
@@ -67,11 +86,23 @@ void ConsoleWriteNumber(int64_t value) {
   ConsoleWrite(std::string_view(start, end - start));
 }
 
+void ConsoleProgress(int64_t line_number) {
+  static const bool at_terminal = ::isatty(1) == 1;
+  if (at_terminal) {
+    WriteProgress(line_number);
+    return;
+  }
+  progress_pending = true;
+  pending_line_number = line_number;
+}
+
+namespace {
+
 // The progress line is shown once per read, and nearly always with the
 // number one above the last. So its text is kept, and after each showing its
 // digits are counted up in place to the number most likely wanted next; any
 // other number is formatted afresh.
-void ConsoleProgress(int64_t line_number) {
+void WriteProgress(int64_t line_number) {
   static constexpr std::string_view kPrefix = "Input File Line # ";
   // The longest progress text: the prefix, a sign, 19 digits and the '\r'.
   static constexpr size_t kLongest = kPrefix.size() + 21;
@@ -120,6 +151,8 @@ void ConsoleProgress(int64_t line_number) {
   }
   prepared = line_number + 1;
 }
+
+}  // namespace
 
 void ConsoleFlush() { Output().Flush(); }
 

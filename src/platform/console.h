@@ -11,7 +11,9 @@ void ConsoleWrite(std::string_view text);
 void ConsoleWriteNumber(int64_t value);
 void ConsoleFlush();
 
-// Shows "Input File Line # N\r"; called once per read, so kept cheap.
+// Shows "Input File Line # N\r"; called once per read, so kept cheap. Where
+// standard output is no terminal, only the last of a run of progress lines
+// is written, right before the console text that follows it.
 void ConsoleProgress(int64_t line_number);
 
 // True when standard input is a terminal, where a person answers prompts.

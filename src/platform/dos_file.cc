@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include "platform/message_text.h"
+#include "platform/stop_cleanup.h"
 
 namespace {
 
@@ -35,31 +36,21 @@ int OpenFailed(const std::string& name, std::string reason) {
   return -1;
 }
 
-// Opens without waiting: a named pipe would otherwise hang the run until
-// some other program opened its other end. Only a regular file is read: a
-// device or a pipe may never end (/dev/zero), and a directory holds no
-// lines. Directories, pipes and sockets are no files to write either;
-// devices stay allowed there.
-int OpenFileDescriptor(const std::string& name, int flags) {
+// Opens for reading without waiting: a named pipe would otherwise hang the
+// run until some other program opened its other end. Only a regular file is
+// read: a device or a pipe may never end (/dev/zero), and a directory holds
+// no lines.
+int OpenReadingDescriptor(const std::string& name) {
   if (name.empty()) return OpenFailed(name, SystemReason(ENOENT));
-  int fd = ::open(name.c_str(), flags | O_NONBLOCK | O_CLOEXEC, 0666);
+  int fd = ::open(name.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) return OpenFailed(name, SystemReason(errno));
   struct stat st;
-  if (fd < 0) {
-    int error = errno;
-    // A pipe or socket with no one at its other end refuses a writer.
-    if (error == ENXIO && ::stat(name.c_str(), &st) == 0) {
-      return OpenFailed(name, KindReason(st.st_mode));
-    }
-    return OpenFailed(name, SystemReason(error));
-  }
   if (::fstat(fd, &st) != 0) {
     int error = errno;
     ::close(fd);
     return OpenFailed(name, SystemReason(error));
   }
-  bool reading = (flags & O_ACCMODE) == O_RDONLY;
-  if (reading ? !S_ISREG(st.st_mode)
-              : S_ISDIR(st.st_mode) || S_ISFIFO(st.st_mode) || S_ISSOCK(st.st_mode)) {
+  if (!S_ISREG(st.st_mode)) {
     ::close(fd);
     return OpenFailed(name, KindReason(st.st_mode));
   }
@@ -67,24 +58,116 @@ int OpenFileDescriptor(const std::string& name, int flags) {
   return fd;
 }
 
+// Why a name could not be opened for writing, as the reason line shows it.
+// errno stays as the failed open left it.
+int WritingFailed(const std::string& name, int error) {
+  struct ErrnoKept {
+    int saved = errno;
+    ~ErrnoKept() { errno = saved; }
+  } kept;
+  struct stat st;
+  if (::lstat(name.c_str(), &st) == 0) {
+    if (S_ISLNK(st.st_mode)) {
+      return OpenFailed(name, "is a symbolic link, and no file is written through one");
+    }
+    if (S_ISDIR(st.st_mode) || S_ISFIFO(st.st_mode) || S_ISSOCK(st.st_mode)) {
+      return OpenFailed(name, KindReason(st.st_mode));
+    }
+    if (S_ISREG(st.st_mode) && (st.st_mode & S_IWUSR) == 0) {
+      return OpenFailed(name, "is read-only, and a read-only file is never emptied");
+    }
+  }
+  return OpenFailed(name, SystemReason(error));
+}
+
 }  // namespace
 
 std::unique_ptr<DosFile> DosFile::OpenForReading(const std::string& name) {
-  int fd = OpenFileDescriptor(name, O_RDONLY);
+  int fd = OpenReadingDescriptor(name);
   if (fd < 0) return nullptr;
   return std::unique_ptr<DosFile>(new DosFile(fd, Mode::kRead, name));
 }
 
+namespace {
+
+// Opens `name` for writing, never through a symbolic link and without
+// waiting on a named pipe. A file already there is emptied only once it is
+// known to be a writable file: a read-only one stays as it is, even for a
+// user whom the system would let write it.
+int OpenWritingDescriptor(const std::string& name, bool must_be_new) {
+  if (name.empty()) {
+    errno = ENOENT;
+    return -1;
+  }
+  constexpr int kFlags = O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC;
+  int fd = -1;
+  // A second try covers a file removed between the two opens.
+  for (int attempt = 0; attempt < 2 && fd < 0; ++attempt) {
+    fd = ::open(name.c_str(), kFlags | O_CREAT | O_EXCL, 0666);
+    if (fd >= 0 || errno != EEXIST || must_be_new) break;
+    fd = ::open(name.c_str(), kFlags);
+    if (fd < 0) {
+      if (errno == ENOENT) continue;
+      return -1;
+    }
+    struct stat st;
+    int error = 0;
+    if (::fstat(fd, &st) != 0) {
+      error = errno;
+    } else if (S_ISDIR(st.st_mode) || S_ISFIFO(st.st_mode) || S_ISSOCK(st.st_mode)) {
+      error = EINVAL;
+    } else if (S_ISREG(st.st_mode) && (st.st_mode & S_IWUSR) == 0) {
+      error = EACCES;
+    } else if (S_ISREG(st.st_mode) && ::ftruncate(fd, 0) != 0) {
+      error = errno;
+    }
+    if (error != 0) {
+      ::close(fd);
+      errno = error;
+      return -1;
+    }
+  }
+  if (fd >= 0) ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+  return fd;
+}
+
+}  // namespace
+
 std::unique_ptr<DosFile> DosFile::OpenForWriting(const std::string& name) {
-  int fd = OpenFileDescriptor(name, O_WRONLY | O_CREAT | O_TRUNC);
-  if (fd < 0) return nullptr;
-  return std::unique_ptr<DosFile>(new DosFile(fd, Mode::kWrite, name));
+  int fd = OpenWritingDescriptor(name, false);
+  if (fd < 0) {
+    WritingFailed(name, errno);
+    return nullptr;
+  }
+  std::unique_ptr<DosFile> file(new DosFile(fd, Mode::kWrite, name));
+  NoteWrittenFile(file.get());
+  return file;
+}
+
+std::unique_ptr<DosFile> DosFile::CreateNew(const std::string& name) {
+  int fd = OpenWritingDescriptor(name, true);
+  if (fd < 0) {
+    WritingFailed(name, errno);
+    return nullptr;
+  }
+  std::unique_ptr<DosFile> file(new DosFile(fd, Mode::kWrite, name));
+  NoteWrittenFile(file.get());
+  return file;
+}
+
+void DosFile::SkipByteOrderMark() {
+  static constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+  if (mode_ != Mode::kRead || fd_ < 0 || begin_ != 0 || end_ != 0) return;
+  if (!Fill()) return;
+  if (std::string_view(buffer_.get(), end_).starts_with(kByteOrderMark)) {
+    begin_ = kByteOrderMark.size();
+  }
 }
 
 const std::string& LastOpenFailure() { return last_open_failure; }
 
 std::string DosFile::Failure() const {
-  return error_ == 0 ? std::string() : ShownName(name_) + ": " + SystemReason(error_);
+  return write_error_ == 0 ? std::string() : ShownName(name_) + ": " + SystemReason(write_error_);
 }
 
 // Reads the next raw block. Carriage returns stay in it: ReadLine drops the
@@ -190,14 +273,19 @@ bool DosFile::ReadWholeLine(std::string& line, size_t limit) {
   return !line.empty();
 }
 
+void DosFile::WriteFailed(int error) {
+  if (!write_failed_) write_error_ = error != 0 ? error : EIO;
+  write_failed_ = true;
+}
+
 void DosFile::Flush() {
+  if (mode_ != Mode::kWrite || fd_ < 0) return;
   size_t done = 0;
   while (done < end_ && !write_failed_) {
     ssize_t put = ::write(fd_, buffer_.get() + done, end_ - done);
     if (put < 0 && errno == EINTR) continue;
     if (put <= 0) {
-      write_failed_ = true;
-      error_ = put < 0 ? errno : EIO;
+      WriteFailed(put < 0 ? errno : ENOSPC);
       break;
     }
     done += static_cast<size_t>(put);
@@ -231,11 +319,9 @@ void DosFile::Write(std::string_view text) {
 bool DosFile::Close() {
   if (fd_ < 0) return !write_failed_;
   if (mode_ == Mode::kWrite) Flush();
-  if (::close(fd_) != 0 && mode_ == Mode::kWrite && !write_failed_) {
-    write_failed_ = true;
-    error_ = errno;
-  }
+  if (::close(fd_) != 0 && mode_ == Mode::kWrite) WriteFailed(errno);
   fd_ = -1;
+  if (mode_ == Mode::kWrite) ForgetWrittenFile(this);
   return !write_failed_;
 }
 

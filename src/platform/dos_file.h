@@ -19,8 +19,14 @@ class DosFile {
   // device, a pipe), with the reason in LastOpenFailure.
   static std::unique_ptr<DosFile> OpenForReading(const std::string& name);
   // Creates the file, or empties it if it exists; nullptr on failure, with
-  // the reason in LastOpenFailure.
+  // the reason in LastOpenFailure. Nothing is written through a symbolic
+  // link, and a file without write permission for its owner, the read-only
+  // file of the folder listing, is refused even where the system would let
+  // the run write it; neither is emptied.
   static std::unique_ptr<DosFile> OpenForWriting(const std::string& name);
+  // Creates a new file; nullptr, with errno, when anything of that name is
+  // there, a symbolic link included.
+  static std::unique_ptr<DosFile> CreateNew(const std::string& name);
 
   DosFile(const DosFile&) = delete;
   DosFile& operator=(const DosFile&) = delete;
@@ -41,10 +47,17 @@ class DosFile {
   static constexpr size_t kWholeLineLimit = 1 << 16;
   // True once a read has met the end of the file.
   bool AtEnd() const { return at_end_; }
+  // Skips a UTF-8 byte-order mark that opens the file; call before the
+  // first read.
+  void SkipByteOrderMark();
 
   void Write(std::string_view text);
+  // Hands what is buffered to the system now; a failure is recorded for Close.
+  void Flush();
   // Flushes and closes; false when any write to this file failed.
   bool Close();
+  // The errno of the first write that failed, 0 while none has.
+  int write_error() const { return write_error_; }
 
   const std::string& name() const { return name_; }
   // "NAME: reason" of the first write or close that failed; empty if none did.
@@ -55,7 +68,7 @@ class DosFile {
   DosFile(int fd, Mode mode, std::string name);
 
   bool Fill();
-  void Flush();
+  void WriteFailed(int error);
 
   int fd_;
   Mode mode_;
@@ -67,7 +80,7 @@ class DosFile {
   bool source_done_ = false;  // end of the raw bytes, a Ctrl-Z or an error
   bool at_end_ = false;
   bool write_failed_ = false;
-  int error_ = 0;  // the system's error of the first failed write or close
+  int write_error_ = 0;
 };
 
 // Why the last open that gave nullptr failed, as one line for standard

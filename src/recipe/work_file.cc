@@ -1,28 +1,45 @@
 #include "recipe/work_file.h"
 
-#include <cstdlib>
 #include <string>
 
+#include <sys/stat.h>
+
 #include "platform/fatal.h"
+#include "platform/interrupt.h"
+#include "platform/stop_cleanup.h"
 
 namespace {
 
-// Set from the creation of TEMPBOOK until its second pass deletes it, so a
-// run that stops in between still leaves no work file behind.
-bool work_file_made = false;
+std::string WorkFileName() { return std::string(kWorkFileName); }
 
-void RemoveLeftoverWorkFile() {
-  if (work_file_made) RemoveFile(std::string(kWorkFileName));
+// The name as the stop's table keeps it: the text of the constant, which
+// lives as long as the program and ends in a zero.
+const char* WorkFileNameAtStop() { return kWorkFileName.data(); }
+
+// A file or a symbolic link named TEMPBOOK is a leftover or a trap: it goes
+// (the link itself, never what it points to), so that the new TEMPBOOK is
+// made where no one else's file can be written through it. A folder, a named
+// pipe or a device of that name was put there on purpose and stays; the
+// exclusive creation then fails on it.
+void RemoveOldWorkFile() {
+  struct stat st;
+  if (::lstat(WorkFileName().c_str(), &st) != 0) return;
+  if (S_ISREG(st.st_mode) || S_ISLNK(st.st_mode)) RemoveFile(WorkFileName());
 }
 
 }  // namespace
 
 std::unique_ptr<DosFile> CreateWorkFile() {
-  static const bool cleanup_registered = std::atexit(RemoveLeftoverWorkFile) == 0;
-  (void)cleanup_registered;
-  std::unique_ptr<DosFile> work = DosFile::OpenForWriting(std::string(kWorkFileName));
+  RemoveOldWorkFile();
+  std::unique_ptr<DosFile> work;
+  {
+    // From its creation until its second pass deletes it, any stop removes
+    // TEMPBOOK.
+    InterruptsHeld held;
+    work = DosFile::CreateNew(WorkFileName());
+    if (work) RemoveAtStop(WorkFileNameAtStop());
+  }
   if (!work) Fatal("Unable to open translate files!\n", kExitNoTranslate, LastOpenFailure());
-  work_file_made = true;
   return work;
 }
 
@@ -34,13 +51,14 @@ void CloseWorkFile(std::unique_ptr<DosFile>& work) {
   std::string failure = work->Failure();
   work.reset();
   if (!saved) {
-    RemoveFile(std::string(kWorkFileName));
-    Fatal("Unable to write " + std::string(kWorkFileName) + "!\n", kExitWriteFailed, failure);
+    RemoveFile(WorkFileName());
+    Fatal("Unable to write " + WorkFileName() + "!\n", kExitWriteFailed,
+          failure + "; it is removed");
   }
 }
 
 std::unique_ptr<DosFile> OpenWorkFile() {
-  std::unique_ptr<DosFile> work = DosFile::OpenForReading(std::string(kWorkFileName));
+  std::unique_ptr<DosFile> work = DosFile::OpenForReading(WorkFileName());
   if (!work) Fatal("Unable to open translate files!\n", kExitNoTranslate, LastOpenFailure());
   return work;
 }
@@ -48,6 +66,6 @@ std::unique_ptr<DosFile> OpenWorkFile() {
 void RemoveWorkFile(std::unique_ptr<DosFile>& work) {
   if (work) work->Close();
   work.reset();
-  RemoveFile(std::string(kWorkFileName));
-  work_file_made = false;
+  RemoveFile(WorkFileName());
+  KeepAtStop(WorkFileNameAtStop());
 }

@@ -9,8 +9,10 @@
 
 inline constexpr std::string_view kWorkFileName = "TEMPBOOK";
 
-// Creates (or empties) TEMPBOOK for a first pass; stops the run with
-// "Unable to open translate files!" and exit code 3 when it cannot.
+// Creates TEMPBOOK anew for a first pass, after removing a file or a
+// symbolic link of that name; stops the run with "Unable to open translate
+// files!" and exit code 3 when it cannot. Until RemoveWorkFile, any stop of
+// the run, a signal included, removes TEMPBOOK.
 std::unique_ptr<DosFile> CreateWorkFile();
 // Closes TEMPBOOK after its first pass; a failed write stops the run (exit 4).
 void CloseWorkFile(std::unique_ptr<DosFile>& work);

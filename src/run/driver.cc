@@ -182,7 +182,10 @@ int64_t RecipesConvertedInto(RecipeFormatId target) {
 void CloseAllFiles() {
   if (fpInput) fpInput->Close();
   fpInput.reset();
-  static constexpr RecipeFormatId kClosingOrder[] = {
-      kLarderly, kMealMaster, kCompuChef, kMrs, kTabulet, kVittles, kOther};
-  for (RecipeFormatId f : kClosingOrder) CloseChecked(fpSplit[f]);
+  // All of them are closed before any failure is told, so that every file
+  // the disk could not take is named, in this order.
+  std::unique_ptr<DosFile>* const kClosingOrder[] = {
+      &fpSplit[kLarderly], &fpSplit[kMealMaster], &fpSplit[kCompuChef], &fpSplit[kMrs],
+      &fpSplit[kTabulet],  &fpSplit[kVittles],    &fpSplit[kOther]};
+  CloseAllChecked(kClosingOrder);
 }

@@ -4,10 +4,13 @@
 
 #include "platform/console.h"
 #include "run/command_line.h"
+#include "platform/folder_lock.h"
+#include "platform/interrupt.h"
 #include "run/directory_listing.h"
 #include "run/driver.h"
 #include "run/run_summary.h"
 #include "lists/reference_lists.h"
+#include "run/settle_split_files.h"
 #include "split/recipe_formats.h"
 
 int main(int argc, char** argv) {
@@ -16,12 +19,16 @@ int main(int argc, char** argv) {
   // the checked close reports it.
   std::signal(SIGPIPE, SIG_IGN);
   std::signal(SIGXFSZ, SIG_IGN);
+  CatchInterrupts();
   ReadCommandLine(argc, argv);
   LoadReferenceLists();
   ListCurrentDirectory();
   OpenInputFile();
+  fpInput->SkipByteOrderMark();
+  LockFolder();
   OpenSplitFiles();
   ScanInput();
+  SettleSplitFiles();
   PrintSummary();
   RunConversions();
   CloseAllFiles();

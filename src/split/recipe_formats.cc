@@ -1,5 +1,8 @@
 #include "split/recipe_formats.h"
 
+#include <cerrno>
+#include <string>
+
 #include "platform/console.h"
 #include "platform/fatal.h"
 #include "split/splitters.h"
@@ -43,8 +46,8 @@ int OpenSplitFiles() {
       {kOther, "Unable to open OTHER file!\n"},
   };
   for (const Creation& c : kCreationOrder) {
-    fpSplit[c.format] =
-        DosFile::OpenForWriting(std::string(kRecipeFormats[c.format].split_file));
+    std::string name(kRecipeFormats[c.format].split_file);
+    fpSplit[c.format] = DosFile::OpenForWriting(name);
     if (!fpSplit[c.format]) Fatal(c.failure, kExitNoFiles, LastOpenFailure());
   }
   return 0;

@@ -54,7 +54,8 @@ extern int64_t iRecipeCount[kFormatCount];
 
 // Creates (or empties) the seven split files, in the order LARDERLY,
 // MEALMAST, MRS-MAST, COMPCHEF, TABULET, VITTLES, OTHER; stops the run with
-// exit code 2 at the first that cannot be created.
+// exit code 2 at the first that cannot be created, a symbolic link or a
+// read-only file of that name included.
 int OpenSplitFiles();
 
 // Reads the next input line into `line` (not cleared first), counts the read

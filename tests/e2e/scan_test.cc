@@ -225,8 +225,14 @@ TEST_F(ScanRun, SplitFileThatCannotBeCreatedStopsWithItsMessage) {
 }
 
 TEST_F(ScanRun, SplitFileThatCannotBeWrittenIsReportedNotPassedOver) {
-  ASSERT_EQ(::symlink("/dev/full", dir.File("TABULET").c_str()), 0);
-  RunResult run = Run("%%%%%%%%%%%%\nbody\n--- \n");
+  // A Tabulet recipe of 6,200 bytes against a file size limit of 4 KiB
+  // (ulimit -f counts blocks of 512 bytes).
+  std::string recipe = "%%%%%%%%%%%%\r\n";
+  for (int i = 0; i < 100; ++i) recipe += std::string(60, 'x') + "\r\n";
+  recipe += "--- \r\n";
+  WriteFile(dir.File("IN.TXT"), recipe);
+  ShellResult run = RunShell("cd '" + dir.path() + "' && ulimit -f 8 && echo IN.TXT | '" +
+                             RECXLATE_BINARY + "'");
   EXPECT_EQ(run.exit_code, 4);
   EXPECT_TRUE(run.output.ends_with("Unable to write TABULET!\n")) << run.output;
 }

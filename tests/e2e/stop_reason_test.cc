@@ -153,18 +153,15 @@ std::vector<Stop> Stops() {
       {"a named pipe named LARDERLY", Pipe("LARDERLY"), "IN.TXT\n", {}, 2, StopsAt::kThePrompt,
        "Unable to open files!\n", "LARDERLY: is a named pipe, not a regular file", false},
       {"a read-only MEALMAST", ReadOnly("MEALMAST"), "IN.TXT\n", {}, 2, StopsAt::kThePrompt,
-       "Unable to open files!\n", "MEALMAST: permission denied", true},
-      {"a split file on a full device",
-       Both(File("IN.TXT", Dos(kTabuletRecipe)), Link("TABULET", "/dev/full")), "IN.TXT\n", {},
-       4, StopsAt::kTheConversions, "Unable to write TABULET!\n",
-       "TABULET: no space left on device", false, SummaryText(0, 0, 0, 0, 0, 1, 0, 0)},
+       "Unable to open files!\n",
+       "MEALMAST: is read-only, and a read-only file is never emptied", false},
+      {"a link named TABULET", Link("TABULET", "/dev/full"), "IN.TXT\n", {}, 2,
+       StopsAt::kThePrompt, "Unable to open files!\n",
+       "TABULET: is a symbolic link, and no file is written through one", false},
       // The work file.
       {"a folder named TEMPBOOK", Folder("TEMPBOOK"), "IN.TXT\n", {"MM"}, 3,
        StopsAt::kTheConversions, "Unable to open translate files!\n", "TEMPBOOK: is a directory",
        false, SummaryText(0, 1, 0, 0, 0, 0, 0, 0)},
-      {"a work file on a full device", Link("TEMPBOOK", "/dev/full"), "IN.TXT\n", {"MM"}, 4,
-       StopsAt::kTheConversions, "Unable to write TEMPBOOK!\n",
-       "TEMPBOOK: no space left on device", false, SummaryText(0, 1, 0, 0, 0, 0, 0, 0)},
   };
 }
 
@@ -193,7 +190,13 @@ TEST(StopReason, EveryStopNamesItsFileAndReasonOnStandardErrorAndKeepsItsMessage
         EXPECT_EQ(FromSummary(run.output), stop.summary + stop.message);
         break;
     }
-    EXPECT_EQ(ErrorLines(run.errors), Lines{"recxlate: " + stop.reason});
+    // A stop after the split files were made also lists those it leaves
+    // incomplete; the hardening tests check that list.
+    Lines errors = ErrorLines(run.errors);
+    std::erase_if(errors, [](const std::string& line) {
+      return line.starts_with("recxlate: incomplete split files: ");
+    });
+    EXPECT_EQ(errors, Lines{"recxlate: " + stop.reason});
   }
 }
 

@@ -1,5 +1,5 @@
 // Runs of the program where the files around it fail: a split file or
-// TEMPBOOK name taken by a directory, a file on a full device, a directory
+// TEMPBOOK name taken by a directory, a full disk or a file size limit, a directory
 // that cannot be listed, standard output closed. Each ends with its message
 // and exit code; nothing written is lost silently.
 #include <csignal>
@@ -15,55 +15,11 @@
 #include <gtest/gtest.h>
 
 #include "child_run.h"
+#include "small_disk.h"
+#include "split_file_recipes.h"
 #include "support/test_support.h"
 
 namespace {
-
-// In the order the run creates them, with the message of each.
-struct SplitFile {
-  const char* name;
-  const char* cannot_create;
-  std::string recipe;  // one recipe of the file's format
-};
-const SplitFile kSplitFiles[] = {
-    {"LARDERLY", "Unable to open files!\n",
-     "-Begin Recipe Export- Larderly version 0.96 Beta A\nTitle: Tea\n-End Recipe Export-\n"},
-    {"MEALMAST", "Unable to open files!\n",
-     "MMMMM----- Recipe Extracted from Meal-Master\n\n     Title: Stew\n" +
-         std::string(77, '-') + "\n"},
-    {"MRS-MAST", "Unable to open files!\n", "MRS: MASTER RECIPE\nSoup\n--- end\n"},
-    {"COMPCHEF", "Unable to open files!\n",
-     "    **********\n* Toast *\n    *** Recipe Via Compu-Chef (tm) ***\n"},
-    {"TABULET", "Unable to open files!\n", "%%%%%%%%%%%%\nRice\n--- \n"},
-    {"VITTLES", "Unable to open VITTLES file!\n", "=====< RECIPE Pie >=====\nPie\n--- \n"},
-    {"OTHER", "Unable to open OTHER file!\n", "---Begin\nOats\n---End\n"},
-};
-
-const SplitFile& Split(const std::string& name) {
-  for (const SplitFile& file : kSplitFiles) {
-    if (name == file.name) return file;
-  }
-  return kSplitFiles[0];
-}
-
-// A small file system (64 KiB unless told) mounted on a scratch directory, so
-// that a run there meets a really full disk; only root may mount, elsewhere
-// tests skip.
-class SmallDisk {
- public:
-  explicit SmallDisk(const std::string& dir, int size_kb = 64) : dir_(dir) {
-    std::string options = "size=" + std::to_string(size_kb) + "k";
-    mounted_ = ::mount("tmpfs", dir.c_str(), "tmpfs", 0, options.c_str()) == 0;
-  }
-  ~SmallDisk() {
-    if (mounted_) ::umount2(dir_.c_str(), MNT_DETACH);
-  }
-  bool mounted() const { return mounted_; }
-
- private:
-  std::string dir_;
-  bool mounted_;
-};
 
 // A Larderly recipe of about `lines` times 57 bytes.
 std::string BigLarderlyRecipe(int lines) {
@@ -126,50 +82,72 @@ TEST_F(FileFault, WorkFileNameTakenByADirectoryStopsTheTwoPassConversionsWithExi
   EXPECT_EQ(run.exit_code, 0) << run.output;
 }
 
-TEST_F(FileFault, SplitFileOnAFullDeviceIsReportedWithExitCode4) {
+// Split files fail to be written here under a file size limit (ulimit -f):
+// a link to a failing device in their place is refused before anything is
+// written (planted_link_test.cc).
+TEST_F(FileFault, SplitFilePastTheFileSizeLimitIsReportedWithExitCode4) {
   for (const SplitFile& file : kSplitFiles) {
     ScratchDir here;
     InstallReferenceLists(here.path());
-    WriteFile(here.File("IN.TXT"), Dos(file.recipe));
-    ASSERT_EQ(::symlink("/dev/full", here.File(file.name).c_str()), 0);
-    RunResult run = RunRecxlate(here.path(), {}, "IN.TXT\n");
+    WriteFile(here.File("IN.TXT"), Dos(Padded(file.recipe, 200)));  // about 12 KiB
+    ChildOptions options;
+    options.typed = "IN.TXT\n";
+    options.file_size_limit = 8 * 1024;
+    ChildResult run = RunChild(here.path(), options);
     EXPECT_EQ(run.exit_code, 4) << file.name;
     EXPECT_TRUE(run.output.ends_with(std::string("Unable to write ") + file.name + "!\n"))
         << run.output;
+    EXPECT_NE(run.errors.find(std::string(file.name) + ": file too large; the file is incomplete"),
+              std::string::npos)
+        << run.errors;
   }
 }
 
-TEST_F(FileFault, SplitFileOnAFullDeviceThatReceivesNothingLosesNothing) {
-  LinkToFullDevice("TABULET");
-  RunResult run = Run(Dos(Split("OTHER").recipe));
-  EXPECT_EQ(run.exit_code, 0) << run.output;
-  EXPECT_EQ(ReadFile(dir.File("OTHER")), Dos(Split("OTHER").recipe));
-}
-
-TEST_F(FileFault, ConvertedRecipesOnAFullDeviceAreReportedWithExitCode4) {
+TEST_F(FileFault, ConvertedRecipesPastTheFileSizeLimitAreReportedWithExitCode4) {
   struct Case {
-    const char* full;
     const char* keyword;
-    const char* source;
+    const char* target;    // holds 300 recipes of its own from the scan
+    const char* source;    // 100 small recipes, converted into the target
+    const char* too_big;   // the file that passes the limit
   };
   const Case cases[] = {
-      {"LARDERLY", "LD", "OTHER"},     // the target of a single-pass conversion
-      {"MEALMAST", "MM", "TABULET"},   // the target of a two-pass conversion
-      {"COMPCHEF", "CC", "LARDERLY"},  // the target of the conversion to CompuChef
-      {"TEMPBOOK", "MM", "LARDERLY"},  // the work file between the passes
-      {"TEMPBOOK", "CC", "LARDERLY"},
-      {"MRS-MAST", "LD", "MRS-MAST"},  // a source, before it is read back
+      {"LD", "LARDERLY", "OTHER", "LARDERLY"},    // a single-pass conversion
+      {"MM", "MEALMAST", "TABULET", "MEALMAST"},  // a two-pass conversion
+      {"CC", "COMPCHEF", "LARDERLY", "COMPCHEF"},  // the conversion to CompuChef
   };
   for (const Case& c : cases) {
     ScratchDir here;
     InstallReferenceLists(here.path());
-    WriteFile(here.File("IN.TXT"), Dos(Split(c.source).recipe));
-    ASSERT_EQ(::symlink("/dev/full", here.File(c.full).c_str()), 0);
-    RunResult run = RunRecxlate(here.path(), {c.keyword}, "IN.TXT\n");
-    EXPECT_EQ(run.exit_code, 4) << c.full << " " << c.keyword;
-    EXPECT_TRUE(run.output.ends_with(std::string("Unable to write ") + c.full + "!\n"))
-        << c.full << " " << c.keyword << ": " << run.output.substr(run.output.rfind('\r') + 1);
+    std::string input;
+    for (int i = 0; i < 300; ++i) input += Split(c.target).recipe;
+    for (int i = 0; i < 100; ++i) input += Split(c.source).recipe;
+    WriteFile(here.File("IN.TXT"), Dos(input));
+    // The limit lets the target hold what the scan copied, and a little more
+    // than every other file of the run needs, but not the converted recipes.
+    ASSERT_EQ(RunRecxlate(here.path(), {}, "IN.TXT\n").exit_code, 0);
+    size_t copied = ReadFile(here.File(c.target)).size();
+    ChildOptions options;
+    options.args = {c.keyword};
+    options.typed = "IN.TXT\n";
+    options.file_size_limit = copied + 64;
+    ChildResult run = RunChild(here.path(), options);
+    EXPECT_EQ(run.exit_code, 4) << c.keyword;
+    EXPECT_TRUE(run.output.ends_with(std::string("Unable to write ") + c.too_big + "!\n"))
+        << c.keyword << ": " << run.output.substr(run.output.rfind("EOF"));
+    EXPECT_FALSE(FileExists(here.File("TEMPBOOK"))) << c.keyword;
   }
+}
+
+TEST_F(FileFault, SourcePastTheFileSizeLimitIsReportedBeforeItIsReadBack) {
+  WriteFile(dir.File("IN.TXT"), Dos(Padded(Split("MRS-MAST").recipe, 200)));
+  ChildOptions options;
+  options.args = {"LD"};
+  options.typed = "IN.TXT\n";
+  options.file_size_limit = 8 * 1024;
+  ChildResult run = RunChild(dir.path(), options);
+  EXPECT_EQ(run.exit_code, 4);
+  EXPECT_TRUE(run.output.ends_with("There were 0 Other Recipes\nUnable to write MRS-MAST!\n"))
+      << run.output.substr(run.output.rfind("EOF"));
 }
 
 TEST_F(FileFault, SplitFileOnAFullDiskIsReportedWithExitCode4) {
@@ -304,7 +282,7 @@ TEST_F(FileFault, FullTemporaryFolderLosesNoLineQuietly) {
     GTEST_SKIP() << "the program under test lies in the temporary folder";
   }
   ChildResult full = RunChild(dir.path(), options);
-  if (full.exit_code == 126) GTEST_SKIP() << "no permission to mount a small /tmp";
+  if (full.exit_code == kChildSetUpFailed) GTEST_SKIP() << "no permission to mount a small /tmp";
   // Either every line arrives, or the run says which file is incomplete.
   if (full.exit_code == 0) {
     std::string got = ReadFile(dir.File("MEALMAST"));
@@ -375,7 +353,12 @@ TEST_F(FileFault, DirectoryThatCannotBeListedStopsWithExitCode1BeforeThePrompt) 
   options.typed = "IN.TXT\n";
   options.uid = user;
   ChildResult run = RunChild(dir.path(), options);
-  if (run.exit_code == 126) GTEST_SKIP() << "cannot run as another user here";
+  if (run.exit_code == kChildSetUpFailed) GTEST_SKIP() << "cannot run as another user here";
+  if (run.exit_code == kChildExecFailed) {
+    GTEST_SKIP() << "user " << user << " cannot start a copy of the program in "
+                 << std::filesystem::temp_directory_path()
+                 << " (not reachable by that user, or mounted without exec)";
+  }
   EXPECT_EQ(run.exit_code, 1);
   EXPECT_EQ(run.output, "\n  ERROR reading current drive - aborting program.\n");
 }

@@ -1,9 +1,14 @@
 // The DOS text-mode reads and writes: line pieces of 79 characters, CR LF,
-// Ctrl-Z, the last line without a line end, and the read that meets the end.
+// Ctrl-Z, the last line without a line end, the read that meets the end, the
+// byte-order mark; and the opens for writing that refuse what is in the way.
 #include "platform/dos_file.h"
 
+#include <cerrno>
 #include <string>
 #include <vector>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <gtest/gtest.h>
 
@@ -155,6 +160,79 @@ TEST(DosWrite, FailedWriteIsReportedAtClose) {
   ASSERT_TRUE(file);
   file->Write("recipe\n");
   EXPECT_FALSE(file->Close());
+  EXPECT_EQ(file->write_error(), ENOSPC);
+}
+
+TEST(DosWrite, FlushWritesWhatIsBufferedBeforeTheClose) {
+  ScratchDir dir;
+  std::unique_ptr<DosFile> file = DosFile::OpenForWriting(dir.File("OUT"));
+  file->Write("saved\n");
+  file->Flush();
+  EXPECT_EQ(ReadFile(dir.File("OUT")), "saved\r\n");
+  EXPECT_TRUE(file->Close());
+}
+
+// Whatever is in the way stays as it was, and errno says why.
+TEST(DosWrite, OpenForWritingRefusesALinkAndAReadOnlyFile) {
+  ScratchDir dir;
+  WriteFile(dir.File("TARGET"), "kept");
+  ::symlink(dir.File("TARGET").c_str(), dir.File("LINK").c_str());
+  ::symlink(dir.File("NOWHERE").c_str(), dir.File("DANGLING").c_str());
+  WriteFile(dir.File("READONLY"), "kept");
+  ::chmod(dir.File("READONLY").c_str(), 0444);
+  struct Case {
+    const char* name;
+    int error;
+    const char* why;
+  };
+  for (const Case& c : {Case{"LINK", ELOOP, "LINK: is a symbolic link"},
+                        Case{"DANGLING", ELOOP, "DANGLING: is a symbolic link"},
+                        Case{"READONLY", EACCES, "READONLY: is read-only"}}) {
+    errno = 0;
+    EXPECT_FALSE(DosFile::OpenForWriting(dir.File(c.name))) << c.name;
+    EXPECT_EQ(errno, c.error) << c.name;
+    EXPECT_NE(LastOpenFailure().find(c.why), std::string::npos) << LastOpenFailure();
+  }
+  EXPECT_EQ(ReadFile(dir.File("TARGET")), "kept");
+  EXPECT_EQ(ReadFile(dir.File("READONLY")), "kept");
+  EXPECT_FALSE(FileExists(dir.File("NOWHERE")));
+}
+
+TEST(DosWrite, CreateNewMakesOnlyAFileThatIsNotThere) {
+  ScratchDir dir;
+  WriteFile(dir.File("OLD"), "kept");
+  ::symlink(dir.File("NOWHERE").c_str(), dir.File("DANGLING").c_str());
+  EXPECT_FALSE(DosFile::CreateNew(dir.File("OLD")));
+  EXPECT_FALSE(DosFile::CreateNew(dir.File("DANGLING")));
+  EXPECT_FALSE(FileExists(dir.File("NOWHERE")));
+  EXPECT_EQ(ReadFile(dir.File("OLD")), "kept");
+  std::unique_ptr<DosFile> file = DosFile::CreateNew(dir.File("NEW"));
+  ASSERT_TRUE(file);
+  file->Write("new\n");
+  EXPECT_TRUE(file->Close());
+  EXPECT_EQ(ReadFile(dir.File("NEW")), "new\r\n");
+}
+
+// The pieces read after the byte-order mark has been skipped.
+std::vector<std::string> ReadPiecesAfterTheMark(const std::string& bytes) {
+  ScratchDir dir;
+  WriteFile(dir.File("IN"), bytes);
+  std::unique_ptr<DosFile> file = DosFile::OpenForReading(dir.File("IN"));
+  file->SkipByteOrderMark();
+  std::vector<std::string> pieces;
+  Line line;
+  while (file->ReadLine(line)) pieces.emplace_back(line.view());
+  return pieces;
+}
+
+TEST(DosRead, ByteOrderMarkIsSkippedOnlyWhereTheFileBegins) {
+  EXPECT_EQ(ReadPiecesAfterTheMark("\xEF\xBB\xBF" "first\r\nsecond\r\n"),
+            (Pieces{"first\n", "second\n"}));
+  EXPECT_EQ(ReadPiecesAfterTheMark("\xEF\xBB\xBF"), Pieces{});
+  EXPECT_EQ(ReadPiecesAfterTheMark("first\r\n\xEF\xBB\xBF" "second\r\n"),
+            (Pieces{"first\n", "\xEF\xBB\xBF" "second\n"}));
+  EXPECT_EQ(ReadPiecesAfterTheMark("\xEF\xBB" "first\r\n"), (Pieces{"\xEF\xBB" "first\n"}));
+  EXPECT_EQ(ReadPiecesAfterTheMark(""), Pieces{});
 }
 
 }  // namespace

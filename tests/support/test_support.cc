@@ -160,6 +160,10 @@ RunResult RunRecxlateOnTerminal(const std::string& dir, const std::vector<std::s
     ::tcsetattr(0, TCSANOW, &mode);
     ::close(ready[0]);
     ::close(ready[1]);
+    // Only the console text comes back; what the run says on standard error
+    // is no part of it.
+    int null = ::open("/dev/null", O_WRONLY);
+    if (null >= 0) ::dup2(null, 2);
     ExecRecxlate(dir, args);
   }
   RunResult result;

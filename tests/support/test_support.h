@@ -51,7 +51,7 @@ RunResult RunRecxlate(const std::string& dir, const std::vector<std::string>& ar
 
 // The same on a pseudo-terminal, as a person at a terminal runs it: `typed`
 // is typed in (without echo), and the output comes back as the terminal
-// sends it (line feeds as CR LF).
+// sends it (line feeds as CR LF). Standard error is not kept.
 RunResult RunRecxlateOnTerminal(const std::string& dir, const std::vector<std::string>& args,
                                 const std::string& typed);
 
