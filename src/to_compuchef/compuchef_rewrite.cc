@@ -75,12 +75,14 @@ void AppendQuantityField(std::string& result, std::string_view line, const Leadi
     return;
   }
   size_t lead = quantity.slash == s + 1 ? 7 : 10 - (quantity.slash - s);
+  // A "/" with no digit after it keeps the place of a one-digit denominator.
+  size_t width = quantity.slash - s + 2;
+  if (text.size() > width) width = text.size();
+  size_t field_end = lead + width;
   result.append(lead, ' ');
   result.append(text);
-  size_t used = lead + text.size();
-  // A "/" with no digit after it keeps the place of a one-digit denominator.
-  if (used < lead + quantity.slash - s + 2) used = lead + quantity.slash - s + 2;
-  result.append(used < kQuantityField ? kQuantityField - used : 1, ' ');
+  result.append(width - text.size() + (field_end < kQuantityField ? kQuantityField - field_end : 1),
+                ' ');
 }
 
 // The measure entry that follows the quantity with only blanks and tabs
