@@ -18,25 +18,24 @@ int iVittlesPass = 0;
 namespace {
 
 // The unit code each measure group appends, by the last measure table index
-// of the group; MEASLIST.TXT lists its words in this order. A group whose
-// code does not say its words keeps the word after the code.
-enum class Word { kSaidByCode, kQuarts, kKept };
+// of the group; MEASLIST.TXT lists its words in this order. Where the code
+// does not say the group's words, the word stays after it.
 struct MeasureGroup {
   int last_index;
   std::string_view code;
-  Word word;
+  bool keeps_word;
 };
 constexpr MeasureGroup kMeasureGroups[] = {
-    {17, " T  ", Word::kSaidByCode},         // tablespoon
-    {32, " ts ", Word::kSaidByCode},         // teaspoon
-    {42, " pt ", Word::kSaidByCode},         // pint
-    {52, " cn ", Word::kSaidByCode},         // can
-    {68, " lb ", Word::kSaidByCode},         // pound
-    {84, " oz ", Word::kSaidByCode},         // ounce
-    {94, " ea quarts ", Word::kQuarts},      // quart: unit "ea", and "quarts" opens the text
-    {102, " c  ", Word::kSaidByCode},        // cup
-    {168, " ea ", Word::kKept},              // gallon, package, each
-    {kMaxReferenceEntries, " x  ", Word::kKept},  // anything else
+    {17, " T  ", false},                   // tablespoon
+    {32, " ts ", false},                   // teaspoon
+    {42, " pt ", false},                   // pint
+    {52, " cn ", false},                   // can
+    {68, " lb ", false},                   // pound
+    {84, " oz ", false},                   // ounce
+    {94, " ea quarts ", false},            // quart: unit "ea", and "quarts" opens the text
+    {102, " c  ", false},                  // cup
+    {168, " ea ", true},                   // gallon, package, each
+    {kMaxReferenceEntries, " x  ", true},  // anything else
 };
 constexpr std::string_view kNoMeasureCode = " ea ";
 constexpr std::string_view kIngredientHead = "      1 ea ";
@@ -95,14 +94,9 @@ bool SaysEach(std::string_view word) {
 }
 
 // The measure entry that follows the quantity with only blanks and tabs
-// between; -1 for none.
-struct MeasureMatch {
-  int index = -1;
-  size_t at = 0;
-};
-
-MeasureMatch FindMeasure(std::string_view line, size_t number_at, const Quantity& quantity,
-                         size_t word_at) {
+// between; index -1 for none.
+ReferenceMatch FindMeasure(std::string_view line, size_t number_at, const Quantity& quantity,
+                           size_t word_at) {
   const size_t reach = iVittlesPass ? kVittlesMeasureReach : kMeasureReach;
   const size_t span = quantity.end - number_at;
   if (span > reach || quantity.end >= kMeasureLimit) return {};
@@ -110,8 +104,7 @@ MeasureMatch FindMeasure(std::string_view line, size_t number_at, const Quantity
   // count as one character of the reach.
   size_t last_at = span == reach ? quantity.end : word_at;
   if (last_at >= kMeasureLimit) last_at = kMeasureLimit - 1;
-  ReferenceMatch match = FindMeasureEntry(line, quantity.end, last_at, word_at);
-  return {match.index, match.at};
+  return FindMeasureEntry(line, quantity.end, last_at, word_at);
 }
 
 void AppendQuantityField(std::string_view line, const LeadingNumber& number,
@@ -146,12 +139,12 @@ void BuildQuantityLine(std::string_view line, const LeadingNumber& number, std::
   Quantity quantity = ReadQuantity(line, number);
   AppendQuantityField(line, number, quantity, built);
   size_t word_at = WordAfter(line, quantity.end);
-  MeasureMatch measure = FindMeasure(line, number.text_at, quantity, word_at);
+  ReferenceMatch measure = FindMeasure(line, number.text_at, quantity, word_at);
   if (measure.index >= 0) {
     const MeasureGroup& group = GroupOf(measure.index);
     std::string_view entry = MeasureEntry(measure.index);
     built.append(group.code);
-    if (group.word == Word::kKept && !SaysEach(entry)) {
+    if (group.keeps_word && !SaysEach(entry)) {
       built.append(RestFrom(line, word_at));
     } else {
       AppendText(line, measure.at + entry.size(), true, built);
