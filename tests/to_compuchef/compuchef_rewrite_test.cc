@@ -161,6 +161,15 @@ TEST(CompuChefRewrite, EachMeasureGroupWritesItsUnit) {
   }
 }
 
+TEST(CompuChefRewrite, MeasureWordsTheFieldDoesNotSayStay) {
+  InstallTables({{103, "gallon"}, {131, " pkg"}, {139, " md "}, {140, "stalks"}, {177, " cloves"}}, 200);
+  EXPECT_EQ(Rewrite("1 gallon milk\n"), "       1        gal    milk\n");
+  EXPECT_EQ(Rewrite("1 pkg yeast\n"), "       1        pkg    yeast\n");
+  EXPECT_EQ(Rewrite("1 md onion\n"), "       1        ea     md onion\n");
+  EXPECT_EQ(Rewrite("2 stalks celery\n"), "       2        ea     stalks celery\n");
+  EXPECT_EQ(Rewrite("4 cloves garlic\n"), "       4        x      cloves garlic\n");
+}
+
 TEST(CompuChefRewrite, EachIsNotRepeated) {
   InstallTables({{136, " each"}, {137, "EA."}, {138, "pieces"}});
   EXPECT_EQ(Rewrite("2 each eggs\n"), "       2        ea     eggs\n");

@@ -21,7 +21,7 @@ const std::vector<std::pair<int, std::string>> kMeasureWords = {
     {53, "pounds"},     {68, "lb"},      {69, "ounces"},    {84, "oz"},      {85, "quarts"},
     {94, "qt"},         {95, "cups"},    {96, "cup"},       {102, "mugs"},   {103, "gallons"},
     {117, "gal"},       {118, "packages"}, {135, "pkg"},    {136, "heads"},  {137, " each"},
-    {138, "EA."},       {139, " md "},   {168, "cloves"},   {169, "pinch"},  {170, "dash"},
+    {138, "EA."},       {139, " md "},   {140, "stalks"},   {168, "cloves"},   {169, "pinch"},  {170, "dash"},
 };
 
 void InstallMeasures(const std::vector<std::pair<int, std::string>>& words) {
@@ -110,6 +110,7 @@ INSTANTIATE_TEST_SUITE_P(
         RewriteCase{"LastPackageWord", "1 pkg gelatin\n", "      1 ea pkg gelatin\n"},
         RewriteCase{"FirstEachWord", "2 heads garlic\n", "      2 ea heads garlic\n"},
         RewriteCase{"EachWordWithBlanksAroundIt", "1 md onion\n", "      1 ea md onion\n"},
+        RewriteCase{"EachWordOfAPlant", "2 stalks celery\n", "      2 ea stalks celery\n"},
         RewriteCase{"LastEachWord", "3 cloves garlic\n", "      3 ea cloves garlic\n"},
         RewriteCase{"FirstWordPastTheGroups", "1 pinch salt\n", "      1 x  pinch salt\n"},
         RewriteCase{"LaterWordPastTheGroups", "1 dash bitters\n", "      1 x  dash bitters\n"},
