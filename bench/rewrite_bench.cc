@@ -1,7 +1,9 @@
-// Lines per second of the two ingredient rewriters, on a mix of the lines
-// they meet in a recipe body: ingredient lines with every measure of the
+// Lines per second of the two ingredient rewriters: on a mix of the lines
+// they meet in a recipe body (ingredient lines with every measure of the
 // bundled measure list, fractions, far measures, lines that end with an
-// ingredient name, numbered steps, times and plain direction text.
+// ingredient name, numbered steps, times and plain direction text), and on
+// each kind of line alone: a quantity with a measure, a quantity without one,
+// a direction, an empty line.
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -119,11 +121,84 @@ void RewriteLines(benchmark::State& state) {
   state.SetLabel("items = lines");
 }
 
+// The lines of one kind, for the time of each kind of line on its own.
+enum class Kind { kWithMeasure, kWithoutMeasure, kDirection, kEmpty };
+
+std::vector<std::string> LinesOfKind(Kind kind) {
+  std::vector<std::string> measures, ingredients;
+  for (int i = 0; i < iNumMeasures; ++i) measures.push_back(Trimmed(MeasureEntry(i)));
+  for (int i = 0; i < iNumIngredients; ++i) {
+    ingredients.push_back(Trimmed(IngredientEntry(i)));
+  }
+  if (measures.empty()) measures.push_back("cup");
+  if (ingredients.empty()) ingredients.push_back("flour");
+  static const char* const kFractions[] = {"1/2", "1/3", "3/4", "1/4", "2/3", "1/8"};
+  Draw draw;
+  std::vector<std::string> lines;
+  for (int n = 0; n < 1000; ++n) {
+    const std::string& m = measures[draw.Next(measures.size())];
+    const std::string& food = ingredients[draw.Next(ingredients.size())];
+    std::string q = std::to_string(1 + draw.Next(12));
+    std::string frac = kFractions[draw.Next(6)];
+    std::string line;
+    switch (kind) {
+      case Kind::kWithMeasure:
+        line = (draw.Next(3) == 0 ? frac : q) + " " + m + " " + food + "\n";
+        break;
+      case Kind::kWithoutMeasure:
+        line = (draw.Next(3) == 0 ? frac : q) + " " + food + "\n";
+        break;
+      case Kind::kDirection:
+        line = kDirections[draw.Next(std::size(kDirections) - 1)];
+        break;
+      case Kind::kEmpty:
+        line = "\n";
+        break;
+    }
+    lines.push_back(line);
+  }
+  return lines;
+}
+
+// The whole-line form, with one reused buffer as the passes use it.
+template <void (*Rewrite)(std::string*), Kind kKind>
+void RewriteWholeLines(benchmark::State& state) {
+  static const std::vector<std::string> lines = LinesOfKind(kKind);
+  std::string line;
+  line.reserve(256);
+  size_t next = 0;
+  for (auto _ : state) {
+    line.assign(lines[next]);
+    Rewrite(&line);
+    benchmark::DoNotOptimize(line.data());
+    benchmark::ClobberMemory();
+    if (++next == lines.size()) next = 0;
+  }
+  state.SetItemsProcessed(state.iterations());
+  state.SetLabel("items = lines");
+}
+
 }  // namespace
 
 BENCHMARK(RewriteLines<RewriteMealMasterIngredient>)->Name("RewriteMealMasterIngredient");
+BENCHMARK(RewriteWholeLines<RewriteMealMasterIngredient, Kind::kWithMeasure>)
+    ->Name("RewriteMealMasterIngredient/QuantityWithMeasure");
+BENCHMARK(RewriteWholeLines<RewriteMealMasterIngredient, Kind::kWithoutMeasure>)
+    ->Name("RewriteMealMasterIngredient/QuantityWithoutMeasure");
+BENCHMARK(RewriteWholeLines<RewriteMealMasterIngredient, Kind::kDirection>)
+    ->Name("RewriteMealMasterIngredient/Direction");
+BENCHMARK(RewriteWholeLines<RewriteMealMasterIngredient, Kind::kEmpty>)
+    ->Name("RewriteMealMasterIngredient/EmptyLine");
 #ifdef RECXLATE_HAVE_COMPUCHEF_REWRITE
 BENCHMARK(RewriteLines<RewriteCompuChefIngredient>)->Name("RewriteCompuChefIngredient");
+BENCHMARK(RewriteWholeLines<RewriteCompuChefIngredient, Kind::kWithMeasure>)
+    ->Name("RewriteCompuChefIngredient/QuantityWithMeasure");
+BENCHMARK(RewriteWholeLines<RewriteCompuChefIngredient, Kind::kWithoutMeasure>)
+    ->Name("RewriteCompuChefIngredient/QuantityWithoutMeasure");
+BENCHMARK(RewriteWholeLines<RewriteCompuChefIngredient, Kind::kDirection>)
+    ->Name("RewriteCompuChefIngredient/Direction");
+BENCHMARK(RewriteWholeLines<RewriteCompuChefIngredient, Kind::kEmpty>)
+    ->Name("RewriteCompuChefIngredient/EmptyLine");
 #endif
 
 int main(int argc, char** argv) {

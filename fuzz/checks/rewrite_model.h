@@ -2,15 +2,15 @@
 // rules, as the yardstick the rewrite fuzzers hold the program to. Where the
 // rules leave a case open, the model takes the program's documented choice:
 // an empty measure entry and an ingredient entry of a line end alone match
-// nothing; a number past 32767 is no quantity; a "/" far from the number
-// (5 or more characters for Meal-Master, 6 or more for CompuChef) makes no
-// fraction; a quantity field never takes in the line end, and the text after
-// a fraction never starts past it.
+// nothing; a number past 32767 is no quantity; a "/" 5 or more characters
+// after the start of the number makes no fraction; a "/" with no digit after
+// it keeps the place of a one-digit denominator; the text after a quantity
+// never starts past the line end. Nothing is cut: a line of any length is
+// rewritten whole.
 #ifndef RECXLATE_FUZZ_CHECKS_REWRITE_MODEL_H_
 #define RECXLATE_FUZZ_CHECKS_REWRITE_MODEL_H_
 
 #include <algorithm>
-#include <optional>
 #include <string>
 #include <string_view>
 
@@ -50,88 +50,145 @@ inline ModelNumber ModelQuantity(std::string_view line, bool inches_too) {
   return number;
 }
 
+// The quantity's text: the number, or the number through the fraction's "/"
+// and the digits right after it. `slash` is npos for a whole number.
+struct ModelAmount {
+  size_t slash = std::string_view::npos;
+  size_t end = 0;
+};
+
+inline ModelAmount ModelFraction(std::string_view line, const ModelNumber& number) {
+  ModelAmount amount;
+  amount.end = number.at + number.length;
+  size_t slash = line.find('/');
+  size_t open = line.find('(');
+  if (slash == std::string_view::npos) return amount;
+  if (open != std::string_view::npos && open < slash) return amount;
+  if (slash - number.at - 1 >= 5) return amount;
+  amount.slash = slash;
+  amount.end = slash + 1;
+  while (amount.end < line.size() && line[amount.end] >= '0' && line[amount.end] <= '9') {
+    ++amount.end;
+  }
+  return amount;
+}
+
 // The line from `from` on, but never from past its line end.
 inline std::string_view ModelRest(std::string_view line, size_t from) {
   size_t end = line.ends_with('\n') ? line.size() - 1 : line.size();
   return line.substr(std::min(from, end));
 }
 
-inline std::string_view WithoutLineEnd(std::string_view text) {
-  return text.ends_with('\n') ? text.substr(0, text.size() - 1) : text;
+// The line from `from` on, a run of blanks it begins with written as one
+// blank (`blank`) or left out.
+inline std::string ModelText(std::string_view line, size_t from, bool blank) {
+  std::string text;
+  if (from < line.size() && line[from] == ' ') {
+    from = line.find_first_not_of(' ', from);
+    if (from == std::string_view::npos) from = line.size();
+    if (blank) text = " ";
+  }
+  text += ModelRest(line, from);
+  return text;
 }
 
-// The first measure entry in table order whose first occurrence (or, when
-// that is more than `reach` after the number, the line's first "TITLE:")
-// begins before position 20; -1 when there is none.
-inline int ModelMeasure(std::string_view line, size_t number_at, long reach, size_t* rest_at) {
+inline bool ModelIsLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
+
+inline size_t ModelWordAt(std::string_view line, size_t from) {
+  while (from < line.size() && (line[from] == ' ' || line[from] == '\t')) ++from;
+  return from;
+}
+
+// The first measure entry in table order that stands at the start of a word
+// after the quantity with only blanks and tabs between, beginning before
+// position 20 and at most `reach` after the number (the blanks between
+// counted as one), and that takes in the word's first character; -1 when
+// there is none.
+inline int ModelMeasure(std::string_view line, size_t number_at, const ModelAmount& amount,
+                        size_t reach, size_t* at) {
+  size_t word_at = ModelWordAt(line, amount.end);
   for (int i = 0; i < iNumMeasures; ++i) {
     std::string_view entry = MeasureEntry(i);
     if (entry.empty()) continue;
-    size_t at = line.find(entry);
-    if (at == std::string_view::npos) continue;
-    if (static_cast<long>(at) - static_cast<long>(number_at) > reach) at = line.find("TITLE:");
-    if (at == std::string_view::npos || at >= 20) continue;
-    *rest_at = at + entry.size();
-    return i;
+    for (size_t p = amount.end; p <= word_at && p < line.size(); ++p) {
+      size_t distance = amount.end - number_at + (p > amount.end ? 1 : 0);
+      if (distance > reach || p >= 20) break;
+      if (p > 0 && ModelIsLetter(line[p - 1])) continue;
+      if (p + entry.size() <= word_at) continue;
+      if (line.substr(p, entry.size()) != entry) continue;
+      *at = p;
+      return i;
+    }
   }
   return -1;
 }
 
 // The head and the line from the first ingredient entry that begins at
-// position 31 or later; the line itself when there is none.
+// position 31 or later with nothing but blanks and tabs before it; the line
+// itself when there is none.
 inline std::string ModelOneEach(std::string_view line, std::string_view head) {
   for (int i = 0; i < iNumIngredients; ++i) {
     std::string_view entry = IngredientEntry(i);
     if (entry == "\n" || entry.empty()) continue;
     size_t at = line.find(entry);
-    if (at != std::string_view::npos && at >= 31) return std::string(head) + std::string(line.substr(at));
+    if (at == std::string_view::npos || at < 31) continue;
+    if (line.substr(0, at).find_first_not_of(" \t") != std::string_view::npos) continue;
+    return std::string(head) + std::string(line.substr(at));
   }
   return std::string(line);
 }
 
-inline std::string ModelCut(std::string built) {
-  if (built.size() > 80) built.resize(79);
-  return built;
+// The group of a measure entry: 0 to 7 tablespoon to cup, 8 gallon, 9
+// package, 10 each, 11 anything else.
+inline int ModelGroup(int index) {
+  constexpr int kGroupLast[11] = {17, 32, 42, 52, 68, 84, 94, 102, 117, 135, 168};
+  for (int g = 0; g < 11; ++g) {
+    if (index <= kGroupLast[g]) return g;
+  }
+  return 11;
 }
 
-// By measure group: the last table index of each group, and its text.
-inline std::string_view ModelUnit(int index, const int (&last)[11], const char* const (&unit)[12]) {
-  for (int g = 0; g < 11; ++g) {
-    if (index <= last[g]) return unit[g];
-  }
-  return unit[11];
+// "ea" or "each" in any case, with blanks around it and a full stop after it.
+inline bool ModelSaysEach(std::string_view word) {
+  size_t first = word.find_first_not_of(' ');
+  if (first == std::string_view::npos) return false;
+  std::string w(word.substr(first, word.find_last_not_of(' ') - first + 1));
+  if (w.ends_with('.')) w.pop_back();
+  for (char& c : w) c = static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
+  return w == "ea" || w == "each";
 }
-inline constexpr int kGroupLast[11] = {17, 32, 42, 52, 68, 84, 94, 102, 117, 135, 168};
 
 inline std::string ModelMealMasterRewrite(std::string_view line, bool vittles_pass) {
   static const char* const kCodes[12] = {" T  ", " ts ", " pt ", " cn ", " lb ", " oz ",
                                          " ea quarts ", " c  ", " ea ", " ea ", " ea ", " x  "};
   ModelNumber number = ModelQuantity(line, false);
-  if (number.value <= 0) return ModelCut(ModelOneEach(line, "      1 ea "));
-  size_t open = line.find('(');
-  size_t slash = line.find('/');
-  bool fraction = slash != std::string_view::npos &&
-                  (open == std::string_view::npos || slash < open);
-  size_t d = fraction ? slash - number.at - 1 : 0;
-  if (d >= 5) fraction = false;
+  if (number.value <= 0) return ModelOneEach(line, "      1 ea ");
+  ModelAmount amount = ModelFraction(line, number);
   std::string built;
-  if (fraction) {
-    built.append(std::max<long>(1, 4 - static_cast<long>(d)), ' ');
-    built += WithoutLineEnd(line.substr(number.at, d + 3));
-  } else {
+  if (amount.slash == std::string_view::npos) {
     built.append(number.value <= 9 ? 6 : 5, ' ');
-    built += line.substr(number.at, number.length);
-  }
-  size_t rest_at = 0;
-  int measure = ModelMeasure(line, number.at, vittles_pass ? 8 : 6, &rest_at);
-  if (measure >= 0) {
-    built += ModelUnit(measure, kGroupLast, kCodes);
-    built += ModelRest(line, rest_at);
   } else {
-    built += " ea ";
-    built += ModelRest(line, fraction ? slash + 3 : number.at + number.length);
+    size_t width = std::max(amount.end - number.at, amount.slash - number.at + 2);
+    built.append(width < 7 ? 7 - width : 1, ' ');
   }
-  return ModelCut(built);
+  built += line.substr(number.at, amount.end - number.at);
+  size_t at = 0;
+  int measure = ModelMeasure(line, number.at, amount, vittles_pass ? 8 : 6, &at);
+  if (measure < 0) {
+    built += " ea ";
+    built += ModelText(line, amount.end, amount.slash == std::string_view::npos);
+    return built;
+  }
+  // From the gallon group on the code does not say the word, which stays.
+  int group = ModelGroup(measure);
+  std::string_view entry = MeasureEntry(measure);
+  built += kCodes[group];
+  if (group >= 8 && !ModelSaysEach(entry)) {
+    built += ModelRest(line, ModelWordAt(line, amount.end));
+  } else {
+    built += ModelText(line, at + entry.size(), true);
+  }
+  return built;
 }
 
 inline std::string ModelCompuChefRewrite(std::string_view line, bool /*vittles_pass*/) {
@@ -139,35 +196,40 @@ inline std::string ModelCompuChefRewrite(std::string_view line, bool /*vittles_p
                                          "lb    ", "oz    ", "qt    ", "cup   ",
                                          "gal   ", "pkg   ", "ea    ", "x     "};
   ModelNumber number = ModelQuantity(line, true);
-  if (number.value <= 0) return ModelCut(ModelOneEach(line, "       1         ea    "));
+  if (number.value <= 0) return ModelOneEach(line, "       1         ea    ");
   const size_t s = number.at;
-  size_t f = line.find('/');
-  size_t p = line.find('(');
-  bool fraction = f != std::string_view::npos && f > s &&
-                  !(p != std::string_view::npos && p < f) && f - s < 6;
+  ModelAmount amount = ModelFraction(line, number);
+  std::string_view text = line.substr(s, amount.end - s);
   std::string built;
-  if (fraction && f == s + 1) {
-    std::string_view piece = WithoutLineEnd(line.substr(s, 3));
-    built += std::string(7, ' ') + std::string(piece) + std::string(3 - piece.size() + 6, ' ');
-  } else if (fraction) {
-    size_t width = f - s + 2;
-    std::string_view piece = WithoutLineEnd(line.substr(s, width));
-    built += std::string(10 - (f - s), ' ') + std::string(piece) +
-             std::string(width - piece.size() + 4, ' ');
-  } else {
-    built += std::string(7, ' ') + std::string(line.substr(s, number.length)) +
+  if (amount.slash == std::string_view::npos) {
+    built += std::string(7, ' ') + std::string(text) +
              std::string(number.value <= 9 ? 8 : 7, ' ');
-  }
-  size_t rest_at = 0;
-  int measure = ModelMeasure(line, s, 17, &rest_at);
-  if (measure >= 0) {
-    built += ModelUnit(measure, kGroupLast, kUnits);
-    built += ModelRest(line, rest_at);
   } else {
-    built += "ea    ";
-    built += ModelRest(line, fraction ? f + 3 : s + number.length);
+    size_t f = amount.slash;
+    size_t lead = f == s + 1 ? 7 : 10 - (f - s);
+    size_t width = std::max(text.size(), f - s + 2);
+    built += std::string(lead, ' ') + std::string(text) + std::string(width - text.size(), ' ');
+    built.append(lead + width < 16 ? 16 - lead - width : 1, ' ');
   }
-  return ModelCut(built);
+  size_t at = 0;
+  int measure = ModelMeasure(line, s, amount, 17, &at);
+  if (measure < 0) {
+    built += "ea    ";
+    built += ModelText(line, amount.end, amount.slash == std::string_view::npos);
+    return built;
+  }
+  // The fields of the "each" group and past it do not say the word, which
+  // stays after one blank.
+  int group = ModelGroup(measure);
+  std::string_view entry = MeasureEntry(measure);
+  built += kUnits[group];
+  if (group >= 10 && !ModelSaysEach(entry)) {
+    built += " ";
+    built += ModelRest(line, ModelWordAt(line, amount.end));
+  } else {
+    built += ModelText(line, at + entry.size(), true);
+  }
+  return built;
 }
 
 }  // namespace hardening

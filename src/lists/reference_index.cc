@@ -10,8 +10,6 @@
 
 namespace {
 
-constexpr std::string_view kTitleMarker = "TITLE:";
-
 // An entry is keyed by its first characters (a measure) or by the last
 // characters of its name (an ingredient), three of them, or all it has when
 // it has fewer. Keys of one, two and three characters go to chains of their
@@ -81,29 +79,21 @@ bool IsNameAndLineEnd(std::string_view entry) {
   return entry.size() >= 2 && entry.find('\n') == entry.size() - 1;
 }
 
-// The whole-line search, for a line where a "TITLE:" before the limit may
-// stand in for an entry however far away that entry first occurs.
-ReferenceMatch MeasureBesideTitle(std::string_view line, size_t number_at, size_t reach,
-                                  size_t title_at, size_t limit) {
-  for (int i = 0; i < iNumMeasures; ++i) {
-    std::string_view entry = MeasureEntry(i);
-    // An empty line of MEASLIST.TXT only keeps the group numbering; it is no measure.
-    if (entry.empty()) continue;
-    size_t m = line.find(entry);
-    if (m == std::string_view::npos) continue;
-    size_t candidate = (m > number_at && m - number_at > reach) ? title_at : m;
-    if (candidate < limit) return {i, candidate};
-  }
-  return {};
-}
+bool IsLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
 
-// Follows one chain while its entries come before the best found so far:
-// the first that occurs at `p` becomes the best.
+// "t" in "qt" is no measure: a word starts at the start of the line or after
+// a character that is not a letter.
+bool StartsAWord(std::string_view line, size_t at) { return at == 0 || !IsLetter(line[at - 1]); }
+
+// Follows one chain while its entries come before the best found so far: the
+// first that occurs at `p` and takes in the character at `word_at` becomes
+// the best.
 void TakeFirstAt(const Chains& chains, unsigned key, std::string_view line, size_t p,
-                 int& best, size_t& best_at) {
+                 size_t word_at, int& best, size_t& best_at) {
   for (int i = chains.First(static_cast<int>(key % kKeys)); i >= 0 && i < best;
        i = chains.After(i)) {
-    if (SameText(line, p, MeasureEntry(i))) {
+    std::string_view entry = MeasureEntry(i);
+    if (p + entry.size() > word_at && SameText(line, p, entry)) {
       best = i;
       best_at = p;
       return;
@@ -111,32 +101,10 @@ void TakeFirstAt(const Chains& chains, unsigned key, std::string_view line, size
   }
 }
 
-// The first measure entry in table order that occurs beginning before
-// `window`, at its first occurrence: places are tried from the left and only
-// an entry before the best so far can replace it, so the first place where
-// the winner occurs is the one kept.
-ReferenceMatch FirstMeasureBefore(std::string_view line, size_t window) {
-  int best = kMaxReferenceEntries;
-  size_t best_at = 0;
-  size_t end = std::min(window, line.size());
-  for (size_t p = 0; p < end; ++p) {
-    unsigned key = AddToKey(0, line[p]);
-    if (measure_chains[0].entries > 0) TakeFirstAt(measure_chains[0], key, line, p, best, best_at);
-    if (p + 1 == line.size()) break;
-    key = AddToKey(key, line[p + 1]);
-    // Most places begin no longer entry; one look settles them.
-    if (!measure_pair_starts[key % kKeys]) continue;
-    TakeFirstAt(measure_chains[1], key, line, p, best, best_at);
-    if (p + 2 == line.size()) continue;
-    TakeFirstAt(measure_chains[2], AddToKey(key, line[p + 2]), line, p, best, best_at);
-  }
-  if (best == kMaxReferenceEntries) return {};
-  return {best, best_at};
-}
-
 // The first ingredient entry in table order that is the tail of a line
-// whose only line end is its last character, beginning at `first_at` or later.
-ReferenceMatch FirstIngredientAtEnd(std::string_view line, size_t first_at) {
+// whose only line end is its last character, beginning from `first_at` to
+// `last_at`.
+ReferenceMatch FirstIngredientAtEnd(std::string_view line, size_t first_at, size_t last_at) {
   const size_t line_end = line.size() - 1;
   int best = kMaxReferenceEntries;
   size_t best_at = 0;
@@ -146,10 +114,12 @@ ReferenceMatch FirstIngredientAtEnd(std::string_view line, size_t first_at) {
     for (int i = chains.First(Key(line.substr(line_end - length, length))); i >= 0 && i < best;
          i = chains.After(i)) {
       std::string_view entry = IngredientEntry(i);
-      if (entry.size() > line.size() || line.size() - entry.size() < first_at) continue;
-      if (SameText(line, line.size() - entry.size(), entry)) {
+      if (entry.size() > line.size()) continue;
+      size_t at = line.size() - entry.size();
+      if (at < first_at || at > last_at) continue;
+      if (SameText(line, at, entry)) {
         best = i;
-        best_at = line.size() - entry.size();
+        best_at = at;
         break;
       }
     }
@@ -158,37 +128,56 @@ ReferenceMatch FirstIngredientAtEnd(std::string_view line, size_t first_at) {
   return {best, best_at};
 }
 
-ReferenceMatch IngredientEntryByEntry(std::string_view line, size_t first_at) {
+ReferenceMatch IngredientEntryByEntry(std::string_view line, size_t first_at, size_t last_at) {
   for (int i = 0; i < iNumIngredients; ++i) {
     std::string_view entry = IngredientEntry(i);
     if (NamesNothing(entry)) continue;
     size_t m = line.find(entry);
-    if (m != std::string_view::npos && m >= first_at) return {i, m};
+    if (m != std::string_view::npos && m >= first_at && m <= last_at) return {i, m};
   }
   return {};
 }
 
 }  // namespace
 
-ReferenceMatch FindMeasureEntry(std::string_view line, size_t number_at, size_t reach,
-                                size_t limit) {
-  size_t title_at = line.substr(0, limit + kTitleMarker.size() - 1).find(kTitleMarker);
-  if (title_at < limit) return MeasureBesideTitle(line, number_at, reach, title_at, limit);
-  // With no "TITLE:" to stand in, an entry counts only when its first
-  // occurrence begins before the limit and within reach of the number, that
-  // is when it occurs anywhere beginning before this window.
-  return FirstMeasureBefore(line, std::min(limit, number_at + reach + 1));
+ReferenceMatch FindMeasureEntry(std::string_view line, size_t first_at, size_t last_at,
+                                size_t word_at) {
+  if (word_at >= line.size()) return {};
+  int best = kMaxReferenceEntries;
+  size_t best_at = 0;
+  // An entry that begins after the word's first character cannot take it in.
+  size_t end = std::min(last_at, word_at);
+  for (size_t p = first_at; p <= end; ++p) {
+    if (!StartsAWord(line, p)) continue;
+    unsigned key = AddToKey(0, line[p]);
+    if (measure_chains[0].entries > 0) {
+      TakeFirstAt(measure_chains[0], key, line, p, word_at, best, best_at);
+    }
+    if (p + 1 == line.size()) break;
+    key = AddToKey(key, line[p + 1]);
+    // Most places begin no longer entry; one look settles them.
+    if (!measure_pair_starts[key % kKeys]) continue;
+    TakeFirstAt(measure_chains[1], key, line, p, word_at, best, best_at);
+    if (p + 2 == line.size()) continue;
+    TakeFirstAt(measure_chains[2], AddToKey(key, line[p + 2]), line, p, word_at, best, best_at);
+  }
+  if (best == kMaxReferenceEntries) return {};
+  return {best, best_at};
 }
 
 ReferenceMatch FindIngredientEntry(std::string_view line, size_t first_at) {
-  if (odd_ingredients > 0) return IngredientEntryByEntry(line, first_at);
+  // An entry begins at the name or, when it begins with blanks, before it;
+  // one that begins after it has the name's first character before it.
+  size_t name_at = line.find_first_not_of(" \t");
+  if (name_at == std::string_view::npos || name_at < first_at) return {};
+  if (odd_ingredients > 0) return IngredientEntryByEntry(line, first_at, name_at);
   size_t line_end = line.find('\n');
   // Every indexed entry holds one line end, as its last character: a line
   // without one holds no entry, and a line that ends in its only line end
   // can hold one only as its tail.
   if (line_end == std::string_view::npos) return {};
-  if (line_end != line.size() - 1) return IngredientEntryByEntry(line, first_at);
-  return FirstIngredientAtEnd(line, first_at);
+  if (line_end != line.size() - 1) return IngredientEntryByEntry(line, first_at, name_at);
+  return FirstIngredientAtEnd(line, first_at, name_at);
 }
 
 void ClearReferenceIndex() {

@@ -4,7 +4,7 @@
 // name before their line end (all they have when fewer), each in table
 // order. A search looks only at the entries that could match where they
 // would have to stand, and finds exactly what going through the whole table
-// with a search of the whole line for each entry would find.
+// entry by entry would find.
 #ifndef RECXLATE_LISTS_REFERENCE_INDEX_H_
 #define RECXLATE_LISTS_REFERENCE_INDEX_H_
 
@@ -18,18 +18,20 @@ struct ReferenceMatch {
   size_t at = 0;
 };
 
-// The first measure entry in table order that is accepted: its first
-// occurrence begins at most `reach` characters after `number_at` (one before
-// the number is near enough) and before `limit`. When the first occurrence
-// lies farther from the number, the line's first "TITLE:" stands in for it
-// and is accepted when it begins before `limit`; `at` is then the position of
-// the "TITLE:". An empty entry matches nothing.
-ReferenceMatch FindMeasureEntry(std::string_view line, size_t number_at, size_t reach,
-                                size_t limit);
+// The measure word after a quantity: the first measure entry in table order
+// that occurs at the start of a word (at the start of the line, or after a
+// character that is not a letter), beginning at a place from `first_at` to
+// `last_at`, and that takes in the character at `word_at`. The caller puts
+// `word_at` at the word's first character, so an entry that begins with
+// blanks stands before the word with its blanks, and an empty entry or one of
+// blanks alone matches nothing. A measure word that begins a longer word
+// ("cup" in "cups") matches.
+ReferenceMatch FindMeasureEntry(std::string_view line, size_t first_at, size_t last_at,
+                                size_t word_at);
 
-// The first ingredient entry in table order whose first occurrence begins at
-// `first_at` or later. An empty entry and one of a line end alone name
-// nothing.
+// A name alone on its line: the first ingredient entry in table order whose
+// first occurrence begins at `first_at` or later with nothing but blanks and
+// tabs before it. An empty entry and one of a line end alone name nothing.
 ReferenceMatch FindIngredientEntry(std::string_view line, size_t first_at);
 
 // Keeping the index in step with the tables: ClearReferenceLists empties it,

@@ -1,6 +1,6 @@
-// The number at the start of a line and the quantity test that the
-// ingredient rewriters and the second passes use to tell ingredient lines
-// from text.
+// The number at the start of a line, the quantity it begins (the number
+// and its fraction) and the quantity test that the ingredient rewriters and
+// the second passes use to tell ingredient lines from text.
 #ifndef RECXLATE_RECIPE_LEADING_NUMBER_H_
 #define RECXLATE_RECIPE_LEADING_NUMBER_H_
 
@@ -37,6 +37,46 @@ inline LeadingNumber ReadLeadingNumber(std::string_view line) {
   number.text_at = digits_at;
   number.text_end = at;
   return number;
+}
+
+// The quantity a line begins with: its number and, when the line's first "/"
+// stands close after the number with no "(" before it, the fraction through
+// its whole denominator.
+struct Quantity {
+  static constexpr size_t kNoFraction = std::string_view::npos;
+  size_t slash = kNoFraction;  // the fraction's "/", or kNoFraction
+  size_t end = 0;              // one past the quantity's text
+};
+
+// A "/" this many characters after the start of the number, or farther,
+// belongs to later text ("2 tablespoons butter, or 1/2 stick").
+inline constexpr size_t kFarthestSlash = 5;
+
+inline bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+// `number` is the line's number, with a value above 0. The denominator is
+// the run of digits right after the "/", so "1/16" keeps its "6"; a "/" with
+// no digit after it still ends the quantity, so no character of the line is
+// taken into the quantity that is not its own.
+inline Quantity ReadQuantity(std::string_view line, const LeadingNumber& number) {
+  Quantity quantity;
+  quantity.end = number.text_end;
+  size_t slash = line.find('/');
+  size_t open = line.find('(');
+  if (slash == std::string_view::npos || slash < number.text_end) return quantity;
+  if (open != std::string_view::npos && open < slash) return quantity;
+  if (slash - number.text_at - 1 >= kFarthestSlash) return quantity;
+  quantity.slash = slash;
+  quantity.end = slash + 1;
+  while (quantity.end < line.size() && IsDigit(line[quantity.end])) ++quantity.end;
+  return quantity;
+}
+
+// Where the word after `from` begins: the first character that is neither a
+// blank nor a tab, or the line's size when there is none.
+inline size_t WordAfter(std::string_view line, size_t from) {
+  while (from < line.size() && (line[from] == ' ' || line[from] == '\t')) ++from;
+  return from;
 }
 
 // A positive number that is not a step number ("3." or "3)").

@@ -1,10 +1,10 @@
 // Rewriting of recipe lines into the CompuChef quantity, unit and text
 // columns, with the measure table for the unit and the ingredient table for
-// lines that name an ingredient without a quantity.
+// lines that name an ingredient without a quantity. Nothing of the line is
+// lost: only blanks and the measure words that a unit field says are left
+// out.
 #include "to_compuchef/compuchef_rewrite.h"
 
-#include <algorithm>
-#include <cstring>
 #include <iterator>
 #include <string_view>
 
@@ -14,55 +14,35 @@
 
 namespace {
 
-// The unit field of each measure group, by the last table index of the group.
+// The unit field of each measure group, by the last table index of the
+// group, and whether the field says the group's words: the words of the
+// "each" group but "ea" and "each", and those past the groups, stay in the
+// text after the field.
 struct UnitRow {
   int last_index;
   std::string_view unit;
+  bool says_word;
 };
 constexpr UnitRow kUnitFields[] = {
-    {17, "Tbsp  "}, {32, "tsp   "},  {42, "pt    "},  {52, "can   "},
-    {68, "lb    "}, {84, "oz    "},  {94, "qt    "},  {102, "cup   "},
-    {117, "gal   "}, {135, "pkg   "}, {168, "ea    "}, {kMaxReferenceEntries, "x     "},
+    {17, "Tbsp  ", true},  {32, "tsp   ", true},  {42, "pt    ", true},
+    {52, "can   ", true},  {68, "lb    ", true},  {84, "oz    ", true},
+    {94, "qt    ", true},  {102, "cup   ", true}, {117, "gal   ", true},
+    {135, "pkg   ", true}, {168, "ea    ", false}, {kMaxReferenceEntries, "x     ", false},
 };
 
 constexpr std::string_view kNoMeasureUnit = "ea    ";
 constexpr std::string_view kOneEachHead = "       1         ea    ";
 
+// The quantity field: 16 characters while the quantity fits, wider after
+// that with at least one blank before the unit field.
+constexpr size_t kQuantityField = 16;
 // A measure word counts when it begins within the first 20 characters of the
-// line and no more than 17 characters after the start of the quantity.
+// line and no more than 17 characters after the start of the quantity, the
+// blanks between the quantity and the word counted as one.
 constexpr size_t kMeasureColumnLimit = 20;
 constexpr size_t kMeasureReach = 17;
 // An ingredient name counts when it begins at column 32 or later.
 constexpr size_t kIngredientFirstPosition = 31;
-// A longer result loses its end, line end included.
-constexpr size_t kLongestResult = 80;
-constexpr size_t kCutLength = 79;
-
-// The rewritten line under construction: room for the widest quantity field,
-// a unit field and a whole line.
-struct Result {
-  char text[32 + Line::kCapacity];
-  size_t length = 0;
-
-  void Append(std::string_view s) {
-    size_t n = std::min(s.size(), sizeof text - length);
-    std::memcpy(text + length, s.data(), n);
-    length += n;
-  }
-  void Blanks(size_t n) {
-    n = std::min(n, sizeof text - length);
-    std::memset(text + length, ' ', n);
-    length += n;
-  }
-};
-
-enum class Fraction { kNone, kPlain, kMixed };
-
-// Where the line's own text ends: at its line end, or at its last character.
-size_t LineEndPosition(std::string_view line) {
-  size_t end = line.find('\n');
-  return end == std::string_view::npos ? line.size() : end;
-}
 
 // A quantity of a step number, minutes or inches is no ingredient quantity.
 int IngredientQuantity(std::string_view line, const LeadingNumber& number) {
@@ -73,113 +53,144 @@ int IngredientQuantity(std::string_view line, const LeadingNumber& number) {
   return number.value;
 }
 
-Fraction FindFraction(std::string_view line, size_t quantity_at, size_t* slash) {
-  size_t f = line.find('/');
-  size_t p = line.find('(');
-  if (f == std::string_view::npos || f <= quantity_at) return Fraction::kNone;
-  if (p != std::string_view::npos && p < f) return Fraction::kNone;
-  *slash = f;
-  if (f == quantity_at + 1) return Fraction::kPlain;
-  // A "/" 6 or more characters after the quantity belongs to the text: the line is a whole number.
-  if (f - quantity_at >= 6) return Fraction::kNone;
-  return Fraction::kMixed;
+// The line from `from` on, but never from past its line end, so the line
+// keeps it.
+std::string_view RestFrom(std::string_view line, size_t from) {
+  size_t line_end = line.ends_with('\n') ? line.size() - 1 : line.size();
+  return line.substr(from < line_end ? from : line_end);
 }
 
-// The quantity's characters in a field of `width`; a line end among them
-// stays out, so the rewritten line is never broken inside its field.
-void AppendQuantityText(Result& result, std::string_view piece, size_t width) {
-  piece = piece.substr(0, LineEndPosition(piece));
-  result.Append(piece);
-  result.Blanks(width - piece.size());
-}
-
-void AppendQuantityField(Result& result, std::string_view line, const LeadingNumber& number,
-                         Fraction fraction, size_t slash) {
-  size_t s = number.text_at;
-  switch (fraction) {
-    case Fraction::kPlain:
-      result.Blanks(7);
-      AppendQuantityText(result, line.substr(s, 3), 3);
-      result.Blanks(6);
-      break;
-    case Fraction::kMixed: {
-      size_t distance = slash - s;
-      result.Blanks(10 - distance);
-      AppendQuantityText(result, line.substr(s, distance + 2), distance + 2);
-      result.Blanks(4);
-      break;
-    }
-    case Fraction::kNone:
-      result.Blanks(7);
-      result.Append(line.substr(s, number.text_end - s));
-      result.Blanks(number.value <= 9 ? 8 : 7);
-      break;
+// A whole number has its first digit in column 8 and 8 blanks after one
+// digit, 7 after more; a plain fraction ("1/2") has its "/" in column 9 and a
+// mixed number ("1 1/2") in column 11. A longer denominator takes the place
+// of blanks after it.
+void AppendQuantityField(std::string& result, std::string_view line, const LeadingNumber& number,
+                         const Quantity& quantity) {
+  const size_t s = number.text_at;
+  std::string_view text = line.substr(s, quantity.end - s);
+  if (quantity.slash == Quantity::kNoFraction) {
+    result.append(7, ' ');
+    result.append(text);
+    result.append(number.value <= 9 ? 8 : 7, ' ');
+    return;
   }
+  size_t lead = quantity.slash == s + 1 ? 7 : 10 - (quantity.slash - s);
+  // A "/" with no digit after it keeps the place of a one-digit denominator.
+  size_t width = quantity.slash - s + 2;
+  if (text.size() > width) width = text.size();
+  size_t field_end = lead + width;
+  result.append(lead, ' ');
+  result.append(text);
+  result.append(width - text.size() + (field_end < kQuantityField ? kQuantityField - field_end : 1),
+                ' ');
 }
 
-// The first measure entry in table order that is accepted; `text_at` is
-// where the text after it begins.
-bool FindMeasure(std::string_view line, size_t quantity_at, int* index, size_t* text_at) {
-  ReferenceMatch match = FindMeasureEntry(line, quantity_at, kMeasureReach, kMeasureColumnLimit);
-  if (match.index < 0) return false;
-  *index = match.index;
-  *text_at = std::min(match.at + MeasureEntry(match.index).size(), line.size());
+// The measure entry that follows the quantity with only blanks and tabs
+// between; its index, or -1.
+ReferenceMatch FindMeasure(std::string_view line, size_t quantity_at, const Quantity& quantity,
+                           size_t word_at) {
+  const size_t span = quantity.end - quantity_at;
+  if (span > kMeasureReach || quantity.end >= kMeasureColumnLimit) return {};
+  size_t last_at = span == kMeasureReach ? quantity.end : word_at;
+  if (last_at >= kMeasureColumnLimit) last_at = kMeasureColumnLimit - 1;
+  return FindMeasureEntry(line, quantity.end, last_at, word_at);
+}
+
+const UnitRow& UnitOf(int measure_index) {
+  for (const UnitRow& row : kUnitFields) {
+    if (measure_index <= row.last_index) return row;
+  }
+  return kUnitFields[std::size(kUnitFields) - 1];
+}
+
+char Lower(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
+
+// "ea", "each", "EA." and the like say the unit field "ea" itself.
+bool SaysEach(std::string_view word) {
+  size_t first = word.find_first_not_of(' ');
+  size_t last = word.find_last_not_of(' ');
+  if (first == std::string_view::npos) return false;
+  word = word.substr(first, last - first + 1);
+  if (word.ends_with('.')) word.remove_suffix(1);
+  // "ea" is the first two letters of "each".
+  constexpr std::string_view kEach = "each";
+  if (word.size() != 2 && word.size() != kEach.size()) return false;
+  for (size_t k = 0; k < word.size(); ++k) {
+    if (Lower(word[k]) != kEach[k]) return false;
+  }
   return true;
 }
 
-std::string_view UnitField(int measure_index) {
-  for (const UnitRow& row : kUnitFields) {
-    if (measure_index <= row.last_index) return row.unit;
+// The text of the line from `from` on. The blanks it begins with, however
+// many a column layout put there, are written as one blank when `blank` is
+// set and left out otherwise.
+void AppendText(std::string& result, std::string_view line, size_t from, bool blank) {
+  if (from < line.size() && line[from] == ' ') {
+    while (from < line.size() && line[from] == ' ') ++from;
+    if (blank) result.push_back(' ');
   }
-  return kUnitFields[std::size(kUnitFields) - 1].unit;
+  result.append(RestFrom(line, from));
 }
 
-void BuildQuantityLine(Result& result, std::string_view line, const LeadingNumber& number) {
-  size_t slash = 0;
-  Fraction fraction = FindFraction(line, number.text_at, &slash);
-  AppendQuantityField(result, line, number, fraction, slash);
-  int measure = 0;
-  size_t text_at = 0;
-  if (FindMeasure(line, number.text_at, &measure, &text_at)) {
-    result.Append(UnitField(measure));
-  } else {
-    result.Append(kNoMeasureUnit);
-    // Past the denominator and its blank, but never past the line end, so the line keeps it.
-    text_at = fraction == Fraction::kNone ? number.text_end
-                                          : std::min(slash + 3, LineEndPosition(line));
+void BuildQuantityLine(std::string& result, std::string_view line, const LeadingNumber& number) {
+  Quantity quantity = ReadQuantity(line, number);
+  AppendQuantityField(result, line, number, quantity);
+  size_t word_at = WordAfter(line, quantity.end);
+  ReferenceMatch measure = FindMeasure(line, number.text_at, quantity, word_at);
+  if (measure.index >= 0) {
+    const UnitRow& row = UnitOf(measure.index);
+    std::string_view entry = MeasureEntry(measure.index);
+    result.append(row.unit);
+    if (row.says_word || SaysEach(entry)) {
+      AppendText(result, line, measure.at + entry.size(), true);
+    } else {
+      // The word the field does not say opens the text, after one blank.
+      result.push_back(' ');
+      result.append(RestFrom(line, word_at));
+    }
+    return;
   }
-  result.Append(line.substr(text_at));
+  result.append(kNoMeasureUnit);
+  // After a whole number the text keeps one blank; after a fraction's
+  // denominator the blanks are left out.
+  AppendText(result, line, quantity.end, quantity.slash == Quantity::kNoFraction);
 }
 
-// A line without a quantity that ends with an ingredient name from column 32 on.
-bool BuildIngredientLine(Result& result, std::string_view line) {
+// A line of an ingredient name alone, from column 32 on.
+bool BuildIngredientLine(std::string& result, std::string_view line) {
   ReferenceMatch match = FindIngredientEntry(line, kIngredientFirstPosition);
   if (match.index < 0) return false;
-  result.Append(kOneEachHead);
-  result.Append(line.substr(match.at));
+  result.append(kOneEachHead);
+  result.append(line.substr(match.at));
   return true;
+}
+
+// The new line for `text` in `result`; false when the line stays as it is.
+bool BuildCompuChefLine(std::string_view text, std::string& result) {
+  result.clear();
+  LeadingNumber number = ReadLeadingNumber(text);
+  if (IngredientQuantity(text, number) > 0) {
+    BuildQuantityLine(result, text, number);
+    return true;
+  }
+  return BuildIngredientLine(result, text);
+}
+
+// The new line is built here, so no line costs an allocation once the
+// buffer has grown to the longest line met.
+std::string& BuiltLine() {
+  static std::string built;
+  return built;
 }
 
 }  // namespace
 
-void RewriteCompuChefIngredient(Line* line) {
-  std::string_view text = line->view();
-  LeadingNumber number = ReadLeadingNumber(text);
-  Result result;
-  if (IngredientQuantity(text, number) > 0) {
-    BuildQuantityLine(result, text, number);
-  } else if (!BuildIngredientLine(result, text)) {
-    return;
-  }
-  size_t kept = result.length > kLongestResult ? kCutLength : result.length;
-  line->Assign(std::string_view(result.text, kept));
+void RewriteCompuChefIngredient(std::string* line) {
+  std::string& built = BuiltLine();
+  if (BuildCompuChefLine(*line, built)) line->assign(built);
 }
 
-// Interim: a line longer than one read is left as it is.
-void RewriteCompuChefIngredient(std::string* line) {
-  if (line->size() > Line::kReadLimit) return;
-  Line piece;
-  piece.Assign(*line);
-  RewriteCompuChefIngredient(&piece);
-  line->assign(piece.view());
+void RewriteCompuChefIngredient(Line* line) {
+  std::string& built = BuiltLine();
+  if (BuildCompuChefLine(line->view(), built)) line->Assign(built);
 }

@@ -6,16 +6,17 @@
 
 #include "platform/line.h"
 
-// Rewrites `line` in place into the 16-character quantity field, the
-// 6-character unit field and the text when it starts with a quantity, or into
-// a line of one "ea" when it ends with a name from the ingredient table past
-// column 31; any other line is left exactly as it was. Reads the measure and
-// ingredient tables. A rewritten line has at most 80 characters; one that
-// would be longer is cut to its first 79.
-void RewriteCompuChefIngredient(Line* line);
-
-// The same for a whole line of any length, rewritten as one line and used
-// whole, never cut.
+// Rewrites a whole line of any length in place into the 16-character
+// quantity field, the 6-character unit field and the text when it starts
+// with a quantity, or into a line of one "ea" when it holds nothing but
+// blanks and tabs before a name from the ingredient table past column 31;
+// any other line is left exactly as it was. Reads the measure and ingredient
+// tables. The new line keeps every word of the old one but the measure word
+// its unit field says, and is used whole, however long.
 void RewriteCompuChefIngredient(std::string* line);
+
+// The same for a line of one read. The new line is used whole as far as a
+// Line holds it, which is always so for a line of at most 79 characters.
+void RewriteCompuChefIngredient(Line* line);
 
 #endif  // RECXLATE_TO_COMPUCHEF_COMPUCHEF_REWRITE_H_

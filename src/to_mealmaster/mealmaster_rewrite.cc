@@ -1,10 +1,12 @@
 // Rewriting of one recipe line into a Meal-Master ingredient line: a
-// right-aligned quantity field, the unit code of the measure word found next
-// to the number, and the ingredient text. The rewriter alone decides whether
-// a line is an ingredient line; any other line comes back as it was.
+// right-aligned quantity field, the unit code of the measure word that
+// follows the quantity, and the ingredient text. The rewriter alone decides
+// whether a line is an ingredient line; any other line comes back as it was.
+// Nothing of the line is lost: only blanks and the measure words that a unit
+// code says are left out.
 #include "to_mealmaster/mealmaster_rewrite.h"
 
-#include <cstring>
+#include <iterator>
 #include <string_view>
 
 #include "lists/reference_index.h"
@@ -16,43 +18,54 @@ int iVittlesPass = 0;
 namespace {
 
 // The unit code each measure group appends, by the last measure table index
-// of the group; MEASLIST.TXT lists its words in this order.
+// of the group; MEASLIST.TXT lists its words in this order. Where the code
+// does not say the group's words, the word stays after it.
 struct MeasureGroup {
   int last_index;
   std::string_view code;
+  bool keeps_word;
 };
 constexpr MeasureGroup kMeasureGroups[] = {
-    {17, " T  "},          // tablespoon
-    {32, " ts "},          // teaspoon
-    {42, " pt "},          // pint
-    {52, " cn "},          // can
-    {68, " lb "},          // pound
-    {84, " oz "},          // ounce
-    {94, " ea quarts "},   // quart: unit "ea", and the word opens the text
-    {102, " c  "},         // cup
-    {168, " ea "},         // gallon, package, each
+    {17, " T  ", false},                   // tablespoon
+    {32, " ts ", false},                   // teaspoon
+    {42, " pt ", false},                   // pint
+    {52, " cn ", false},                   // can
+    {68, " lb ", false},                   // pound
+    {84, " oz ", false},                   // ounce
+    {94, " ea quarts ", false},            // quart: unit "ea", and "quarts" opens the text
+    {102, " c  ", false},                  // cup
+    {168, " ea ", true},                   // gallon, package, each
+    {kMaxReferenceEntries, " x  ", true},  // anything else
 };
-constexpr std::string_view kOtherMeasureCode = " x  ";
 constexpr std::string_view kNoMeasureCode = " ea ";
 constexpr std::string_view kIngredientHead = "      1 ea ";
 constexpr std::string_view kMinutesMarker = " minu";
 
-// How far after the start of the number a measure word may begin.
+// The quantity field is right-aligned in this many columns while it fits,
+// with at least one blank before it.
+constexpr size_t kQuantityColumns = 7;
+// How far after the start of the number a measure word may begin, the blanks
+// between the quantity and the word counted as one.
 constexpr size_t kMeasureReach = 6;
 constexpr size_t kVittlesMeasureReach = 8;
 // A measure word must begin before this position.
 constexpr size_t kMeasureLimit = 20;
 // An ingredient name must begin at this position or later.
 constexpr size_t kIngredientStart = 31;
-// A longer new line is cut to kCutLength characters.
-constexpr size_t kLongestLine = 80;
-constexpr size_t kCutLength = 79;
 
-std::string_view MeasureCode(int index) {
+// Meal-Master ingredient lines fill at most 40 columns; a longer one goes on
+// in continuation lines whose text begins after this mark, in column 13.
+constexpr size_t kIngredientColumns = 40;
+constexpr std::string_view kContinuationMark = "           -";
+// The first line's text column begins here (column 12): a break is made only
+// after some text of that column.
+constexpr size_t kTextColumn = 11;
+
+const MeasureGroup& GroupOf(int index) {
   for (const MeasureGroup& group : kMeasureGroups) {
-    if (index <= group.last_index) return group.code;
+    if (index <= group.last_index) return group;
   }
-  return kOtherMeasureCode;
+  return kMeasureGroups[std::size(kMeasureGroups) - 1];
 }
 
 // The line from `from` to its end; a start that would skip the line end
@@ -62,77 +75,101 @@ std::string_view RestFrom(std::string_view line, size_t from) {
   return line.substr(from < line_end ? from : line_end);
 }
 
-// The new line is built whole before its cut; the longest one (10 quantity
-// characters, 11 of unit code, 79 of text) fits a Line with room to spare.
-void Append(Line& built, std::string_view text) {
-  size_t room = Line::kCapacity - built.length;
-  size_t take = text.size() < room ? text.size() : room;
-  std::memcpy(built.text + built.length, text.data(), take);
-  built.length += take;
-}
+char Lower(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
 
-// The first measure entry that occurs near enough to the number and before
-// the position limit; its index, and where the text after it begins.
-struct MeasureMatch {
-  int index = -1;
-  size_t rest_from = 0;
-};
-
-MeasureMatch FindMeasure(std::string_view line, size_t number_position) {
-  const size_t reach = iVittlesPass ? kVittlesMeasureReach : kMeasureReach;
-  ReferenceMatch match = FindMeasureEntry(line, number_position, reach, kMeasureLimit);
-  if (match.index < 0) return {};
-  return {match.index, match.at + MeasureEntry(match.index).size()};
-}
-
-void BuildQuantityLine(std::string_view line, const LeadingNumber& number, Line& built) {
-  size_t open = line.find('(');
-  size_t slash = line.find('/');
-  bool fraction = slash != std::string_view::npos &&
-                  (open == std::string_view::npos || slash < open);
-  size_t d = fraction ? slash - number.text_at - 1 : 0;
-  // A "/" this far from the number belongs to later text ("2 tablespoons
-  // butter, or 1/2 stick"): the line keeps its whole-number field.
-  if (d >= 5) fraction = false;
-
-  if (fraction) {
-    Append(built, std::string_view("    ", d < 3 ? 4 - d : 1));
-    // The field ends with the first character after the "/", but never takes
-    // in the line end, which stays at the end of the new line.
-    std::string_view field = line.substr(number.text_at, d + 3);
-    if (!field.empty() && field.back() == '\n') field.remove_suffix(1);
-    Append(built, field);
-  } else {
-    Append(built, number.value < 10 ? "      " : "     ");
-    Append(built, line.substr(number.text_at, number.text_end - number.text_at));
+// "ea", "each", "EA." and the like say the code "ea" itself: written once.
+bool SaysEach(std::string_view word) {
+  size_t first = word.find_first_not_of(' ');
+  size_t last = word.find_last_not_of(' ');
+  if (first == std::string_view::npos) return false;
+  word = word.substr(first, last - first + 1);
+  if (word.ends_with('.')) word.remove_suffix(1);
+  // "ea" is the first two letters of "each".
+  constexpr std::string_view kEach = "each";
+  if (word.size() != 2 && word.size() != kEach.size()) return false;
+  for (size_t k = 0; k < word.size(); ++k) {
+    if (Lower(word[k]) != kEach[k]) return false;
   }
-
-  MeasureMatch measure = FindMeasure(line, number.text_at);
-  if (measure.index >= 0) {
-    Append(built, MeasureCode(measure.index));
-    Append(built, RestFrom(line, measure.rest_from));
-  } else {
-    Append(built, kNoMeasureCode);
-    // A fraction's text starts after the "/", one denominator character and
-    // the character after it.
-    Append(built, RestFrom(line, fraction ? slash + 3 : number.text_end));
-  }
-}
-
-// One "each" of the first ingredient name that ends the line far enough to
-// the right; false when there is none.
-bool BuildIngredientLine(std::string_view line, Line& built) {
-  ReferenceMatch match = FindIngredientEntry(line, kIngredientStart);
-  if (match.index < 0) return false;
-  Append(built, kIngredientHead);
-  Append(built, line.substr(match.at));
   return true;
 }
 
-}  // namespace
+// The measure entry that follows the quantity with only blanks and tabs
+// between; index -1 for none.
+ReferenceMatch FindMeasure(std::string_view line, size_t number_at, const Quantity& quantity,
+                           size_t word_at) {
+  const size_t reach = iVittlesPass ? kVittlesMeasureReach : kMeasureReach;
+  const size_t span = quantity.end - number_at;
+  if (span > reach || quantity.end >= kMeasureLimit) return {};
+  // An entry that begins past the quantity's end has blanks before it, which
+  // count as one character of the reach.
+  size_t last_at = span == reach ? quantity.end : word_at;
+  if (last_at >= kMeasureLimit) last_at = kMeasureLimit - 1;
+  return FindMeasureEntry(line, quantity.end, last_at, word_at);
+}
 
-void RewriteMealMasterIngredient(Line* line) {
-  std::string_view text = line->view();
+void AppendQuantityField(std::string_view line, const LeadingNumber& number,
+                         const Quantity& quantity, std::string& built) {
+  std::string_view text = line.substr(number.text_at, quantity.end - number.text_at);
+  size_t blanks;
+  if (quantity.slash == Quantity::kNoFraction) {
+    // Whole numbers keep their columns: 1 to 9 in column 7, more digits wider.
+    blanks = number.value < 10 ? 6 : 5;
+  } else {
+    // A "/" with no digit after it keeps the place of a one-digit denominator.
+    size_t width = quantity.slash - number.text_at + 2;
+    if (text.size() > width) width = text.size();
+    blanks = width < kQuantityColumns ? kQuantityColumns - width : 1;
+  }
+  built.append(blanks, ' ');
+  built.append(text);
+}
+
+// The text of the line from `from` on. The blanks it begins with, however
+// many a column layout put there, are written as one blank when `blank` is
+// set and left out otherwise.
+void AppendText(std::string_view line, size_t from, bool blank, std::string& built) {
+  if (from < line.size() && line[from] == ' ') {
+    while (from < line.size() && line[from] == ' ') ++from;
+    if (blank) built.push_back(' ');
+  }
+  built.append(RestFrom(line, from));
+}
+
+void BuildQuantityLine(std::string_view line, const LeadingNumber& number, std::string& built) {
+  Quantity quantity = ReadQuantity(line, number);
+  AppendQuantityField(line, number, quantity, built);
+  size_t word_at = WordAfter(line, quantity.end);
+  ReferenceMatch measure = FindMeasure(line, number.text_at, quantity, word_at);
+  if (measure.index >= 0) {
+    const MeasureGroup& group = GroupOf(measure.index);
+    std::string_view entry = MeasureEntry(measure.index);
+    built.append(group.code);
+    if (group.keeps_word && !SaysEach(entry)) {
+      built.append(RestFrom(line, word_at));
+    } else {
+      AppendText(line, measure.at + entry.size(), true, built);
+    }
+    return;
+  }
+  built.append(kNoMeasureCode);
+  // After a whole number the text keeps one blank, so the name stands in
+  // column 13; after a fraction the code's blank stands for it.
+  AppendText(line, quantity.end, quantity.slash == Quantity::kNoFraction, built);
+}
+
+// One "each" of the ingredient named alone on its line far enough to the
+// right; false when there is none.
+bool BuildIngredientLine(std::string_view line, std::string& built) {
+  ReferenceMatch match = FindIngredientEntry(line, kIngredientStart);
+  if (match.index < 0) return false;
+  built.append(kIngredientHead);
+  built.append(line.substr(match.at));
+  return true;
+}
+
+// The new line for `text` in `built`; false when the line stays as it is.
+bool BuildMealMasterLine(std::string_view text, std::string& built) {
+  built.clear();
   LeadingNumber number = ReadLeadingNumber(text);
   if (number.value != 0) {
     // Numbered steps ("1." "2)"), decimals ("1.5") and times ("5 minutes")
@@ -142,27 +179,88 @@ void RewriteMealMasterIngredient(Line* line) {
       number.value = 0;
     }
   }
-
-  Line built;
   if (number.value > 0) {
     BuildQuantityLine(text, number, built);
-  } else if (!BuildIngredientLine(text, built)) {
-    return;
+    return true;
   }
-  if (built.length > kLongestLine) built.length = kCutLength;
-  line->Assign(built.view());
+  return BuildIngredientLine(text, built);
 }
 
-// Interim: a line longer than one read is left as it is.
+// The new line is built here, so no line costs an allocation once the
+// buffer has grown to the longest line met.
+std::string& BuiltLine() {
+  static std::string built;
+  return built;
+}
+
+bool IsBlank(char c) { return c == ' '; }
+
+// Where the piece `text` breaks to fit `room` columns: the blank run before
+// the text beyond it; text[0, *piece_end) stays on this line and the next one
+// begins at *next. A piece holds at least one character from `text_from` on
+// before its break. False when there is no blank to break at.
+bool FindBreak(std::string_view text, size_t room, size_t text_from, size_t* piece_end,
+               size_t* next) {
+  size_t first_text = text_from;
+  while (first_text < text.size() && IsBlank(text[first_text])) ++first_text;
+  if (first_text >= text.size()) return false;
+  // The last blank that leaves the piece within the room, or, for a word
+  // longer than the room, the first blank after it.
+  size_t blank = std::string_view::npos;
+  for (size_t k = room < text.size() ? room : text.size() - 1; k > first_text; --k) {
+    if (IsBlank(text[k])) {
+      blank = k;
+      break;
+    }
+  }
+  if (blank == std::string_view::npos) {
+    for (size_t k = first_text + 1; k < text.size(); ++k) {
+      if (IsBlank(text[k])) {
+        blank = k;
+        break;
+      }
+    }
+    if (blank == std::string_view::npos) return false;
+  }
+  size_t end = blank;
+  while (IsBlank(text[end - 1])) --end;
+  size_t after = blank;
+  while (after < text.size() && IsBlank(text[after])) ++after;
+  *piece_end = end;
+  *next = after;
+  return true;
+}
+
+}  // namespace
+
 void RewriteMealMasterIngredient(std::string* line) {
-  if (line->size() > Line::kReadLimit) return;
-  Line piece;
-  piece.Assign(*line);
-  RewriteMealMasterIngredient(&piece);
-  line->assign(piece.view());
+  std::string& built = BuiltLine();
+  if (BuildMealMasterLine(*line, built)) line->assign(built);
 }
 
-// Interim: the line as it stands.
+void RewriteMealMasterIngredient(Line* line) {
+  std::string& built = BuiltLine();
+  if (BuildMealMasterLine(line->view(), built)) line->Assign(built);
+}
+
 void AppendMealMasterIngredientLines(std::string_view line, std::string* out) {
-  out->append(line);
+  const bool line_end = line.ends_with('\n');
+  std::string_view text = line_end ? line.substr(0, line.size() - 1) : line;
+  size_t room = kIngredientColumns;
+  size_t text_from = kTextColumn;
+  while (text.size() > room) {
+    size_t piece_end = 0;
+    size_t next = 0;
+    if (!FindBreak(text, room, text_from, &piece_end, &next)) break;
+    out->append(text.substr(0, piece_end));
+    text = text.substr(next);
+    // Only blanks after the break: the line ends with its piece.
+    if (text.empty()) break;
+    out->push_back('\n');
+    out->append(kContinuationMark);
+    room = kIngredientColumns - kContinuationMark.size();
+    text_from = 0;
+  }
+  out->append(text);
+  if (line_end) out->push_back('\n');
 }

@@ -1,4 +1,5 @@
-// Rewriting of one recipe line into a Meal-Master ingredient line.
+// Rewriting of one recipe line into a Meal-Master ingredient line, and the
+// writing of an ingredient line the way Meal-Master lays it out.
 #ifndef RECXLATE_TO_MEALMASTER_MEALMASTER_REWRITE_H_
 #define RECXLATE_TO_MEALMASTER_MEALMASTER_REWRITE_H_
 
@@ -11,19 +12,29 @@
 // characters after the start of the number instead of 6.
 extern int iVittlesPass;
 
-// Rewrites `line` in place into the quantity, unit and text columns when it is
-// an ingredient line; any other line is left exactly as it was. The result
-// has at most 80 characters.
-void RewriteMealMasterIngredient(Line* line);
-
-// The same for a whole line of any length, rewritten as one line and used
-// whole, never cut.
+// Rewrites a whole line of any length in place into the quantity, unit and
+// text columns when it is an ingredient line: one that begins with a
+// quantity, or that holds nothing but blanks and tabs before an ingredient
+// name at position 31 or later. Any other line is left exactly as it was.
+// The new line keeps every word of the old one but the measure word its
+// unit code says, and is used whole, however long.
 void RewriteMealMasterIngredient(std::string* line);
 
-// Appends `line`, an ingredient line as the rewriter leaves it, to `out` the
-// way Meal-Master writes ingredients: text that would run past column 40 goes
-// on in continuation lines (eleven blanks, "-", the rest, broken at a blank),
-// so that a reader that splits two columns at column 41 reads one ingredient.
+// The same for a line of one read. The new line is used whole as far as a
+// Line holds it, which is always so for a line of at most 79 characters.
+void RewriteMealMasterIngredient(Line* line);
+
+// Appends `line` to `out` the way Meal-Master writes an ingredient: a line of
+// at most 40 columns (its line end not counted) as it is; a longer one broken
+// at a blank into a first line of at most 40 columns and continuation lines
+// of eleven blanks, "-" and at most 28 more columns, so that a reader that
+// splits two columns at column 41 reads one ingredient. The blanks at a break
+// are left out; a break comes only after some text from column 12 on, so the
+// quantity and unit columns stay whole; a word longer than the room is never
+// broken and runs past column 40 on its line. Each line written but the last
+// ends with a line end; the last ends as `line` does. Every character counts
+// as one column. Any line is written this way: which lines are ingredients is
+// for the caller to decide.
 void AppendMealMasterIngredientLines(std::string_view line, std::string* out);
 
 #endif  // RECXLATE_TO_MEALMASTER_MEALMASTER_REWRITE_H_

@@ -1,8 +1,8 @@
 // The indexed searches of the reference tables against the plain search
-// they stand for: every entry in table order, each looked for in the whole
-// line, with the rewriters' acceptance tests. Worked cases show the places
-// where the two could part; generated lines by the ten thousand, on the
-// bundled lists and on small odd ones, look for any other.
+// they stand for: every entry in table order, each tried at every place it
+// may stand. Worked cases show the rules and the places where the two could
+// part; generated lines by the ten thousand, on the bundled lists and on
+// small odd ones, look for any other.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -23,32 +23,33 @@ constexpr size_t kNone = std::string_view::npos;
 // name from position 31 on.
 constexpr size_t kMeasureLimit = 20;
 constexpr size_t kIngredientStart = 31;
-// How far after the number a measure word may begin: Meal-Master, Meal-Master
-// while the Vittles pass runs, CompuChef.
-constexpr size_t kMealMasterReach = 6;
-constexpr size_t kVittlesReach = 8;
-constexpr size_t kCompuChefReach = 17;
-constexpr size_t kReaches[] = {kMealMasterReach, kVittlesReach, kCompuChefReach};
 
-ReferenceMatch PlainMeasureSearch(std::string_view line, size_t number_at, size_t reach) {
+bool IsLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
+
+// Every entry in table order, tried at every place of the window.
+ReferenceMatch PlainMeasureSearch(std::string_view line, size_t first_at, size_t last_at,
+                                  size_t word_at) {
   for (int i = 0; i < iNumMeasures; ++i) {
     std::string_view entry = MeasureEntry(i);
     if (entry.empty()) continue;
-    size_t m = line.find(entry);
-    if (m == kNone) continue;
-    long distance = static_cast<long>(m) - static_cast<long>(number_at);
-    size_t candidate = distance > static_cast<long>(reach) ? line.find("TITLE:") : m;
-    if (candidate != kNone && candidate < kMeasureLimit) return {i, candidate};
+    for (size_t p = first_at; p <= last_at && p < line.size(); ++p) {
+      bool starts_a_word = p == 0 || !IsLetter(line[p - 1]);
+      bool takes_in_the_word = p <= word_at && word_at < p + entry.size();
+      if (starts_a_word && takes_in_the_word && line.substr(p, entry.size()) == entry) {
+        return {i, p};
+      }
+    }
   }
   return {};
 }
 
 ReferenceMatch PlainIngredientSearch(std::string_view line) {
+  size_t name_at = line.find_first_not_of(" \t");
   for (int i = 0; i < iNumIngredients; ++i) {
     std::string_view entry = IngredientEntry(i);
     if (entry.empty() || entry == "\n") continue;
     size_t m = line.find(entry);
-    if (m != kNone && m >= kIngredientStart) return {i, m};
+    if (m != kNone && m >= kIngredientStart && m <= name_at) return {i, m};
   }
   return {};
 }
@@ -60,8 +61,11 @@ void InstallTables(const std::vector<std::string>& measures,
   for (const std::string& entry : ingredients) ASSERT_TRUE(AddIngredientEntry(entry));
 }
 
-ReferenceMatch Measure(std::string_view line, size_t number_at, size_t reach) {
-  return FindMeasureEntry(line, number_at, reach, kMeasureLimit);
+// The measure word after the text that ends at `from`, as the rewriters ask
+// for it: from there up to the first character that is not a blank or tab.
+ReferenceMatch MeasureAfter(std::string_view line, size_t from) {
+  size_t word_at = WordAfter(line, from);
+  return FindMeasureEntry(line, from, std::min(word_at, kMeasureLimit - 1), word_at);
 }
 
 std::string Shown(ReferenceMatch match) {
@@ -74,87 +78,95 @@ class ReferenceSearch : public testing::Test {
   void TearDown() override { ClearReferenceLists(); }
 };
 
-// Worked cases: a line, the position of its number, the reach, and the
+// Worked cases: a line, the window and the word's first character, and the
 // entry and position the rules accept, worked out by hand.
 struct MeasureCase {
   std::string line;
-  size_t number_at;
-  size_t reach;
+  size_t first_at;
+  size_t last_at;
+  size_t word_at;
   int index;
   size_t at;
 };
 
 TEST_F(ReferenceSearch, MeasureSearchAcceptsWhatTheRulesAccept) {
-  InstallTables({"spoons", "cup", "cups", "  "}, {});
-  const std::string tabs(17, '\t');
+  InstallTables({"spoons", "cup", "cups", "  ", " t ", "t "}, {});
   const MeasureCase cases[] = {
-      // "spoons" is listed first: it wins at 6, six after the number, over "cup" at 2.
-      {"2 cup spoons\n", 0, kMealMasterReach, 0, 6},
-      // Seven after the number is too far for Meal-Master, not for CompuChef.
-      {"2  cup spoons\n", 0, kMealMasterReach, 1, 3},
-      {"2  cup spoons\n", 0, kCompuChefReach, 0, 7},
       // "cup" comes before "cups" in the list, so it matches inside it.
-      {"2 cups flour\n", 0, kMealMasterReach, 1, 2},
-      // "cup" first occurs 14 after the number: a "TITLE:" before position 20
-      // stands in for it, except where the reach takes in 14.
-      {"1 TITLE: stew cup\n", 0, kMealMasterReach, 1, 2},
-      {"1 TITLE: stew cup\n", 0, kCompuChefReach, 1, 14},
-      // First found at 24, past the limit: the "TITLE:" stands in for any reach.
-      {"1 TITLE: a long stew of cups\n", 0, kVittlesReach, 1, 2},
-      // A "TITLE:" at 21 is past the limit and stands in for nothing.
-      {"1 " + std::string(18, 'x') + " TITLE: cups\n", 0, kCompuChefReach, -1, 0},
-      // Two blanks, an entry of their own, found before the number count as near.
-      {"     12 eggs\n", 5, kMealMasterReach, 3, 0},
-      // A word beginning at 19 is accepted, one at 20 is not, however near the number.
-      {tabs + "2 cup\n", 17, kMealMasterReach, 1, 19},
-      {tabs + "\t2 cup\n", 18, kMealMasterReach, -1, 0},
+      {"2 cups flour\n", 1, 2, 2, 1, 2},
+      // " t " stands with its blank before the word; "t " after it too, but later in the list.
+      {"2 t water\n", 1, 2, 2, 4, 1},
+      // "t " in "qt" does not begin a word.
+      {"2 qt water\n", 1, 3, 3, -1, 0},
+      // A word begins at the start of the line or after a character that is no letter.
+      {"cups\n", 0, 0, 0, 1, 0},
+      {"(cups\n", 0, 1, 1, 1, 1},
+      {"xcups\n", 0, 1, 1, -1, 0},
+      // "  " fits before the word but does not take it in; "cup" does.
+      {"2  cups\n", 1, 3, 3, 1, 3},
+      // An entry that begins after the word's first character is no measure of it.
+      {"2 xcups\n", 1, 6, 2, -1, 0},
+      // The window ends before the word, and no entry there takes it in.
+      {"2   cups\n", 1, 3, 4, -1, 0},
+      // "spoons" is listed first but does not follow the quantity.
+      {"2 cup spoons\n", 1, 2, 2, 1, 2},
       // An entry that does not fit in what is left of the line is not there.
-      {"2 cu", 0, kMealMasterReach, -1, 0},
+      {"2 cu", 1, 2, 2, -1, 0},
+      // No word at all.
+      {"2 ", 1, 2, 2, -1, 0},
   };
   for (const MeasureCase& c : cases) {
-    ReferenceMatch match = Measure(c.line, c.number_at, c.reach);
+    ReferenceMatch match = FindMeasureEntry(c.line, c.first_at, c.last_at, c.word_at);
     ReferenceMatch expected{c.index, c.at};
-    EXPECT_EQ(Shown(match), Shown(expected)) << "'" << c.line << "' reach " << c.reach;
+    EXPECT_EQ(Shown(match), Shown(expected)) << "'" << c.line << "' from " << c.first_at
+                                             << " to " << c.last_at << ", word at " << c.word_at;
   }
 }
 
-TEST_F(ReferenceSearch, IngredientSearchAcceptsANameThatEndsTheLineFromPosition31) {
-  InstallTables({}, {"salt and pepper\n", "pepper\n", "salt\n"});
-  const std::string x30(30, 'x'), x31(31, 'x'), x25(25, 'x');
-  EXPECT_EQ(Shown(FindIngredientEntry(x31 + "salt\n", kIngredientStart)), "entry 2 at 31");
-  EXPECT_EQ(Shown(FindIngredientEntry(x30 + "salt\n", kIngredientStart)), "none");
+TEST_F(ReferenceSearch, IngredientSearchAcceptsANameAloneOnItsLineFromPosition31) {
+  InstallTables({}, {"salt and pepper\n", "pepper\n", "salt\n", "sea salt\n"});
+  const std::string b30(30, ' '), b31(31, ' '), b25(25, ' ');
+  EXPECT_EQ(Shown(FindIngredientEntry(b31 + "salt\n", kIngredientStart)), "entry 2 at 31");
+  EXPECT_EQ(Shown(FindIngredientEntry(b30 + "salt\n", kIngredientStart)), "none");
+  EXPECT_EQ(Shown(FindIngredientEntry("\t\t" + std::string(29, ' ') + "salt\n", kIngredientStart)),
+            "entry 2 at 31");
   // Without its line end the line holds no entry.
-  EXPECT_EQ(Shown(FindIngredientEntry(x31 + "salt", kIngredientStart)), "none");
-  // The first entry begins at 25, too early, and is passed over for the second at 34.
-  EXPECT_EQ(Shown(FindIngredientEntry(x25 + "salt and pepper\n", kIngredientStart)),
-            "entry 1 at 34");
-  // A line end inside the line ends a name too.
-  EXPECT_EQ(Shown(FindIngredientEntry(x31 + "salt\nmore", kIngredientStart)), "entry 2 at 31");
-  EXPECT_EQ(Shown(FindIngredientEntry("\n" + x30 + "salt\n", kIngredientStart)), "entry 2 at 31");
+  EXPECT_EQ(Shown(FindIngredientEntry(b31 + "salt", kIngredientStart)), "none");
+  // Text before the name: a direction, no ingredient line.
+  EXPECT_EQ(Shown(FindIngredientEntry(std::string(31, 'x') + "salt\n", kIngredientStart)),
+            "none");
+  // "salt" has "sea" before it; "sea salt", later in the list, stands alone.
+  EXPECT_EQ(Shown(FindIngredientEntry(b31 + "sea salt\n", kIngredientStart)), "entry 3 at 31");
+  // The first entry begins at 25, too early; the second has words before it.
+  EXPECT_EQ(Shown(FindIngredientEntry(b25 + "salt and pepper\n", kIngredientStart)), "none");
+  // A line end inside the line ends a name too, but one before it stands before the name.
+  EXPECT_EQ(Shown(FindIngredientEntry(b31 + "salt\nmore", kIngredientStart)), "entry 2 at 31");
+  EXPECT_EQ(Shown(FindIngredientEntry("\n" + b30 + "salt\n", kIngredientStart)), "none");
   EXPECT_EQ(Shown(FindIngredientEntry("\n", kIngredientStart)), "none");
 }
 
-TEST_F(ReferenceSearch, IngredientEntryWithoutLineEndIsFoundAnywhereFromPosition31) {
+TEST_F(ReferenceSearch, IngredientEntryWithoutLineEndIsFoundFromPosition31) {
   InstallTables({}, {"pepper\n", "salt"});
-  const std::string x31(31, 'x');
-  EXPECT_EQ(Shown(FindIngredientEntry(x31 + "salt and more\n", kIngredientStart)),
+  const std::string b31(31, ' ');
+  EXPECT_EQ(Shown(FindIngredientEntry(b31 + "salt and more\n", kIngredientStart)),
             "entry 1 at 31");
-  EXPECT_EQ(Shown(FindIngredientEntry(x31 + "salted", kIngredientStart)), "entry 1 at 31");
+  EXPECT_EQ(Shown(FindIngredientEntry(b31 + "salted", kIngredientStart)), "entry 1 at 31");
+  EXPECT_EQ(Shown(FindIngredientEntry(std::string(31, 'x') + "salted", kIngredientStart)), "none");
 }
 
 TEST_F(ReferenceSearch, IndexFollowsTheTablesThroughClearAndAdd) {
   InstallTables({"cups"}, {"salt\n"});
-  const std::string ingredient_line = std::string(31, 'x') + "salt\n";
-  EXPECT_EQ(Shown(Measure("2 cups\n", 0, kMealMasterReach)), "entry 0 at 2");
+  const std::string ingredient_line = std::string(31, ' ') + "salt\n";
+  EXPECT_EQ(Shown(MeasureAfter("2 cups\n", 1)), "entry 0 at 2");
   EXPECT_EQ(Shown(FindIngredientEntry(ingredient_line, kIngredientStart)), "entry 0 at 31");
   ClearReferenceLists();
-  EXPECT_EQ(Shown(Measure("2 cups\n", 0, kMealMasterReach)), "none");
+  EXPECT_EQ(Shown(MeasureAfter("2 cups\n", 1)), "none");
   EXPECT_EQ(Shown(FindIngredientEntry(ingredient_line, kIngredientStart)), "none");
   ASSERT_TRUE(AddMeasureEntry("pints"));
   ASSERT_TRUE(AddMeasureEntry("cups"));
   ASSERT_TRUE(AddIngredientEntry("pepper\n"));
   ASSERT_TRUE(AddIngredientEntry("salt\n"));
-  EXPECT_EQ(Shown(Measure("2 cups\n", 0, kMealMasterReach)), "entry 1 at 2");
+  EXPECT_EQ(Shown(MeasureAfter("2 cups\n", 1)), "entry 1 at 2");
   EXPECT_EQ(Shown(FindIngredientEntry(ingredient_line, kIngredientStart)), "entry 1 at 31");
 }
 
@@ -163,15 +175,15 @@ TEST_F(ReferenceSearch, RebuiltIndexFindsEntriesWrittenIntoTheTables) {
   aMeasures[0] = ReferenceEntry{"cups", 4};
   aIngredients[0] = ReferenceEntry{"salt\n", 5};
   RebuildReferenceIndex();
-  EXPECT_EQ(Shown(Measure("2 cups\n", 0, kMealMasterReach)), "entry 0 at 2");
-  EXPECT_EQ(Shown(Measure("2 pints\n", 0, kMealMasterReach)), "none");
-  EXPECT_EQ(Shown(FindIngredientEntry(std::string(31, 'x') + "salt\n", kIngredientStart)),
+  EXPECT_EQ(Shown(MeasureAfter("2 cups\n", 1)), "entry 0 at 2");
+  EXPECT_EQ(Shown(MeasureAfter("2 pints\n", 1)), "none");
+  EXPECT_EQ(Shown(FindIngredientEntry(std::string(31, ' ') + "salt\n", kIngredientStart)),
             "entry 0 at 31");
 }
 
 // Generated lines: a number (sometimes a fraction, sometimes none), words of
 // the tables and pieces of them, blanks, markers and NUL bytes, often an
-// ingredient name at the end, some filled to 79 or 80 characters, most with
+// ingredient name at the end, after text or alone, some filled to 79 or 80 characters, most with
 // one line end at the end, some without, some with one inside.
 class LineMaker {
  public:
@@ -215,7 +227,9 @@ class LineMaker {
       }
     }
     if (Pick(3) == 0) {
-      // An ingredient name about the position where it starts to count.
+      // An ingredient name about the position where it starts to count,
+      // after text or, as often, alone after blanks and tabs.
+      if (Pick(2) == 0) line = std::string(Pick(3), '\t');
       line.resize(std::max(line.size(), 24 + Pick(14)), ' ');
       line += names_[Pick(names_.size())];
     }
@@ -264,22 +278,33 @@ std::string Escaped(std::string_view text) {
   return shown;
 }
 
-// Compares both searches on `count` generated lines, for the line's own
-// number position and for one drawn at random, with each rewriter's reach.
+// Compares both searches on `count` generated lines: the measure after the
+// line's own quantity, as the rewriters look for it, and in windows drawn at
+// random, the word's first character among them or not.
 void ExpectSameAsPlainSearch(unsigned seed, int count) {
   LineMaker maker(seed);
   int differences = 0;
   for (int n = 0; n < count && differences < 5; ++n) {
     std::string line = maker.Next();
-    size_t number_positions[] = {ReadLeadingNumber(line).text_at, maker.Pick(26)};
-    for (size_t number_at : number_positions) {
-      for (size_t reach : kReaches) {
-        std::string found = Shown(Measure(line, number_at, reach));
-        std::string plain = Shown(PlainMeasureSearch(line, number_at, reach));
-        if (found != plain) ++differences;
-        EXPECT_EQ(found, plain) << "measure in '" << Escaped(line) << "', number at "
-                                << number_at << ", reach " << reach;
-      }
+    LeadingNumber number = ReadLeadingNumber(line);
+    size_t quantity_end = number.value > 0 ? ReadQuantity(line, number).end : maker.Pick(26);
+    size_t word_at = WordAfter(line, quantity_end);
+    size_t random_first = maker.Pick(26);
+    size_t random_word = random_first + maker.Pick(5);
+    struct Window {
+      size_t first_at, last_at, word_at;
+    };
+    const Window windows[] = {
+        {quantity_end, std::min(word_at, kMeasureLimit - 1), word_at},
+        {quantity_end, quantity_end, word_at},
+        {random_first, random_word - std::min<size_t>(maker.Pick(3), random_word), random_word},
+    };
+    for (const Window& w : windows) {
+      std::string found = Shown(FindMeasureEntry(line, w.first_at, w.last_at, w.word_at));
+      std::string plain = Shown(PlainMeasureSearch(line, w.first_at, w.last_at, w.word_at));
+      if (found != plain) ++differences;
+      EXPECT_EQ(found, plain) << "measure in '" << Escaped(line) << "' from " << w.first_at
+                              << " to " << w.last_at << ", word at " << w.word_at;
     }
     std::string found = Shown(FindIngredientEntry(line, kIngredientStart));
     std::string plain = Shown(PlainIngredientSearch(line));
@@ -332,9 +357,9 @@ TEST_F(ReferenceSearch, FullTablesGiveWhatThePlainSearchGives) {
 
 TEST_F(ReferenceSearch, EmptyTablesFindNothing) {
   ClearReferenceLists();
-  EXPECT_EQ(Shown(Measure("2 cups\n", 0, kMealMasterReach)), "none");
-  EXPECT_EQ(Shown(Measure("2 TITLE: cups\n", 0, kMealMasterReach)), "none");
-  EXPECT_EQ(Shown(FindIngredientEntry(std::string(40, 'x') + "\n", kIngredientStart)), "none");
+  EXPECT_EQ(Shown(MeasureAfter("2 cups\n", 1)), "none");
+  EXPECT_EQ(Shown(MeasureAfter("2 TITLE: cups\n", 1)), "none");
+  EXPECT_EQ(Shown(FindIngredientEntry(std::string(40, ' ') + "x\n", kIngredientStart)), "none");
 }
 
 }  // namespace

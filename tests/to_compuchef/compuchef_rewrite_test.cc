@@ -1,6 +1,7 @@
 // The rewriting of recipe lines into CompuChef ingredient lines: quantity
-// field, unit field by measure group, the text after the measure, the
-// ingredient table and the length cut.
+// field, unit field by measure group, the measure word right after the
+// quantity and what stays of it, the ingredient table and whole lines of any
+// length. Every expected line is worked out from the rules.
 #include "to_compuchef/compuchef_rewrite.h"
 
 #include <string>
@@ -12,12 +13,21 @@
 
 namespace {
 
+// The whole-line form, and the form for a line of one read, which must agree
+// on every line that fits a read.
 std::string Rewrite(const std::string& text) {
-  Line line;
-  line.Assign(text);
-  RewriteCompuChefIngredient(&line);
-  return std::string(line.view());
+  std::string whole = text;
+  RewriteCompuChefIngredient(&whole);
+  if (text.size() <= Line::kReadLimit) {
+    Line line;
+    line.Assign(text);
+    RewriteCompuChefIngredient(&line);
+    EXPECT_EQ(std::string(line.view()), whole) << "the Line form of '" << text << "'";
+  }
+  return whole;
 }
+
+std::string Blanks(int n) { return std::string(n, ' '); }
 
 struct RewriteCase {
   const char* name;
@@ -47,10 +57,13 @@ INSTANTIATE_TEST_SUITE_P(
         RewriteCase{"WholeNumberWithoutMeasure", "3 eggs, beaten\n",
                     "       3        ea     eggs, beaten\n"},
         RewriteCase{"TwoDigits", "12 ounces chocolate\n", "       12       oz     chocolate\n"},
+        // "large" stands at a place of the "each" group: the unit field
+        // "ea" does not say it, so it stays.
         RewriteCase{"ThreeDigitsWidenTheField", "125 large shrimp\n",
-                    "       125       ea     shrimp\n"},
+                    "       125       ea     large shrimp\n"},
         RewriteCase{"LeadingBlanksBeforeTheQuantity", "  4 large eggs\n",
-                    "       4        ea     eggs\n"},
+                    "       4        ea     large eggs\n"},
+        RewriteCase{"WordPastTheGroupsStays", "2 pinch salt\n", "       2        x      pinch salt\n"},
         RewriteCase{"StepWithFullStop", "1. Preheat the oven\n", "1. Preheat the oven\n"},
         RewriteCase{"StepOfThreeDigitsWithFullStop", "123. Mix well\n", "123. Mix well\n"},
         RewriteCase{"StepWithParenthesis", "12) Stir in the cups\n", "12) Stir in the cups\n"},
@@ -59,33 +72,54 @@ INSTANTIATE_TEST_SUITE_P(
         RewriteCase{"ZeroTakesThePlainPath", "0 cups flour\n", "0 cups flour\n"},
         RewriteCase{"NegativeTakesThePlainPath", "-2 cups flour\n", "-2 cups flour\n"},
         RewriteCase{"ParenthesisBeforeSlashCancelsTheFraction", "2 (1/2 ounces) packages yeast\n",
-                    "       2        oz    ) packages yeast\n"},
+                    "       2        ea     (1/2 ounces) packages yeast\n"},
+        RewriteCase{"TextBetweenQuantityAndMeasureIsKept", "1 (15 oz.) can black beans\n",
+                    "       1        ea     (15 oz.) can black beans\n"},
         RewriteCase{"SlashFarAfterTheQuantityIsNoFraction",
                     "2 tablespoons butter, or 1/2 stick\n",
                     "       2        Tbsp   butter, or 1/2 stick\n"},
-        RewriteCase{"TwoDigitDenominatorKeepsItsFirstDigit", "1/16 teaspoon vanilla\n",
-                    "       1/1      tsp    vanilla\n"},
+        RewriteCase{"FractionKeepsItsWholeDenominator", "1/16 teaspoon vanilla\n",
+                    "       1/16     tsp    vanilla\n"},
+        RewriteCase{"MixedNumberKeepsItsWholeDenominator", "1 1/16 cups flour\n",
+                    "       1 1/16   cup    flour\n"},
+        RewriteCase{"FractionWiderThanTheField", "1/1234567890 cup sugar\n",
+                    "       1/1234567890 cup    sugar\n"},
+        RewriteCase{"FractionWithoutMeasureKeepsWhatFollowsTheDenominator",
+                    "1/2-inch cubes of bread\n", "       1/2      ea    -inch cubes of bread\n"},
         RewriteCase{"FractionWithoutMeasureSkipsDenominatorAndBlank", "1/2 lemon, juiced\n",
                     "       1/2      ea    lemon, juiced\n"},
         RewriteCase{"FractionEndingTheLineKeepsItsLineEnd", "2 1/2\n",
                     "       2 1/2    ea    \n"},
         RewriteCase{"LineEndAfterSlashStaysOutOfTheField", "1/\n", "       1/       ea    \n"},
-        RewriteCase{"MeasureAtPosition19IsAccepted", "     2 heaping big cups flour\n",
+        // Blanks between the quantity and the measure count as one, and the
+        // blanks before the text are written as one.
+        RewriteCase{"MeasureAtPosition19IsAccepted", "2" + Blanks(18) + "cups flour\n",
                     "       2        cup    flour\n"},
-        RewriteCase{"MeasureAtPosition20IsNot", "      2 heaping big cups flour\n",
-                    "       2        ea     heaping big cups flour\n"},
-        RewriteCase{"Measure17AfterTheQuantityIsAccepted", "2 heaping, round cups flour\n",
-                    "       2        cup    flour\n"},
+        RewriteCase{"MeasureAtPosition20IsNot", "2" + Blanks(19) + "cups flour\n",
+                    "       2        ea     cups flour\n"},
+        RewriteCase{"ColumnLayoutReachesItsUnit", "       2        cups   water\n",
+                    "       2        cup    water\n"},
+        // Only blanks may stand between the quantity and its measure word.
+        RewriteCase{"WordsBeforeTheMeasureKeepItFromTheUnit", "2 heaping, round cups flour\n",
+                    "       2        ea     heaping, round cups flour\n"},
         RewriteCase{"Measure19AfterTheQuantityIsNot", "2 heaping, rounded cups flour\n",
                     "       2        ea     heaping, rounded cups flour\n"},
-        RewriteCase{"TitleMarkerStandsInForAFarMeasure", "2 TITLE: something cups here\n",
-                    "       2        cup   E: something cups here\n"},
-        RewriteCase{"EarlierTableEntryWins", "1 cup or 8 ounces milk\n",
-                    "       1        oz     milk\n"},
-        RewriteCase{"IngredientAtColumn31IsNotAccepted", "Scatter over the top, add the salt\n",
-                    "Scatter over the top, add the salt\n"},
-        RewriteCase{"IngredientAtColumn32BecomesOneEach", "Sprinkle over the top, add the salt\n",
+        RewriteCase{"TitleMarkerIsNoMeasure", "2 TITLE: something cups here\n",
+                    "       2        ea     TITLE: something cups here\n"},
+        RewriteCase{"MeasureFartherOnIsNoUnitThoughListedEarlier", "1 cup or 8 ounces milk\n",
+                    "       1        cup    or 8 ounces milk\n"},
+        // Only a name alone on its line is an ingredient without a quantity.
+        RewriteCase{"IngredientAtColumn31IsNotAccepted", Blanks(30) + "salt\n",
+                    Blanks(30) + "salt\n"},
+        RewriteCase{"IngredientAtColumn32BecomesOneEach", Blanks(31) + "salt\n",
                     "       1         ea    salt\n"},
+        RewriteCase{"IngredientAfterTabsAndBlanksBecomesOneEach", "\t" + Blanks(33) + "parsley\n",
+                    "       1         ea    parsley\n"},
+        RewriteCase{"DirectionEndingInAnIngredientIsUnchanged",
+                    "Sprinkle over the top, add the salt\n",
+                    "Sprinkle over the top, add the salt\n"},
+        RewriteCase{"MixRicottaEggParsley", "Cook the ziti until tender. Mix ricotta, egg, parsley\n",
+                    "Cook the ziti until tender. Mix ricotta, egg, parsley\n"},
         RewriteCase{"IngredientNotEndingTheLineIsNotFound",
                     "Sprinkle over the top, add the salt.\n",
                     "Sprinkle over the top, add the salt.\n"},
@@ -94,8 +128,17 @@ INSTANTIATE_TEST_SUITE_P(
                     "40000 grains of rice\n"},
         RewriteCase{"ResultOf80CharactersStaysWhole", "2 cups " + std::string(56, 'f') + "\n",
                     kCupLine + " " + std::string(56, 'f') + "\n"},
-        RewriteCase{"ResultOf81CharactersIsCutTo79", "2 cups " + std::string(57, 'f') + "\n",
-                    kCupLine + " " + std::string(56, 'f')}));
+        RewriteCase{"ResultOf81CharactersIsKeptWhole", "2 cups " + std::string(57, 'f') + "\n",
+                    kCupLine + " " + std::string(57, 'f') + "\n"},
+        RewriteCase{"LineOf93CharactersIsRewrittenWhole",
+                    "9x13 dish; pour the sauce over the noodles and cover with foil. "
+                    "Bake at 350 F for 30 minutes.\n",
+                    "       9        ea    x13 dish; pour the sauce over the noodles and cover "
+                    "with foil. Bake at 350 F for 30 minutes.\n"},
+        RewriteCase{"LongLineWithAMeasureKeepsAllItsText", "1 cup " + std::string(300, 'y') + "\n",
+                    "       1        cup    " + std::string(300, 'y') + "\n"},
+        RewriteCase{"LongLineOfAnIngredientAloneIsOneEach", Blanks(200) + "salt\n",
+                    "       1         ea    salt\n"}));
 
 TEST(CompuChefRewrite, EachMeasureGroupWritesItsUnit) {
   struct Group {
@@ -111,9 +154,39 @@ TEST(CompuChefRewrite, EachMeasureGroupWritesItsUnit) {
   };
   for (const Group& g : groups) {
     InstallTables({{g.index, "bunch"}}, 300);
-    EXPECT_EQ(Rewrite("2 bunch basil\n"), std::string("       2        ") + g.unit + " basil\n")
+    // From the "each" group on the field does not say "bunch", which stays.
+    std::string text = g.index >= 136 ? " bunch basil\n" : " basil\n";
+    EXPECT_EQ(Rewrite("2 bunch basil\n"), std::string("       2        ") + g.unit + text)
         << "measure at " << g.index;
   }
+}
+
+TEST(CompuChefRewrite, MeasureWordsTheFieldDoesNotSayStay) {
+  InstallTables({{103, "gallon"}, {131, " pkg"}, {139, " md "}, {140, "stalks"}, {177, " cloves"}}, 200);
+  EXPECT_EQ(Rewrite("1 gallon milk\n"), "       1        gal    milk\n");
+  EXPECT_EQ(Rewrite("1 pkg yeast\n"), "       1        pkg    yeast\n");
+  EXPECT_EQ(Rewrite("1 md onion\n"), "       1        ea     md onion\n");
+  EXPECT_EQ(Rewrite("2 stalks celery\n"), "       2        ea     stalks celery\n");
+  EXPECT_EQ(Rewrite("4 cloves garlic\n"), "       4        x      cloves garlic\n");
+}
+
+TEST(CompuChefRewrite, EachIsNotRepeated) {
+  InstallTables({{136, " each"}, {137, "EA."}, {138, "pieces"}});
+  EXPECT_EQ(Rewrite("2 each eggs\n"), "       2        ea     eggs\n");
+  EXPECT_EQ(Rewrite("       2        EA.    eggs\n"), "       2        ea     eggs\n");
+  EXPECT_EQ(Rewrite("2 pieces chicken\n"), "       2        ea     pieces chicken\n");
+}
+
+TEST(CompuChefRewrite, MeasureInsideAWordIsNone) {
+  // A list that holds "t " but not "qt": two quarts are no two teaspoons.
+  InstallTables({{18, "t "}});
+  EXPECT_EQ(Rewrite("2 qt water\n"), "       2        ea     qt water\n");
+  EXPECT_EQ(Rewrite("2 t water\n"), "       2        tsp   water\n");
+}
+
+TEST(CompuChefRewrite, EarlierTableEntryWinsWhereBothStand) {
+  InstallTables({{0, "cup"}, {95, "cups"}});
+  EXPECT_EQ(Rewrite("2 cups flour\n"), "       2        Tbsp  s flour\n");
 }
 
 TEST(CompuChefRewrite, EmptyTablesMatchNothing) {

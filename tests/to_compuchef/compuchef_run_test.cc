@@ -40,7 +40,8 @@ const std::string kChickenSoup =
     "2 cups water\n"
     "1 1/2 tablespoons salt\n"
     "1/2 pound chicken, diced\n"
-    "Sprinkle over the top, add the parsley\n"
+    // A name alone on its line is one "each"; a direction ending in it would stay.
+    "                                parsley\n"
     "DIRECTIONS -\n"
     "1. Boil the water.\n"
     "2. Add the chicken and salt.\n"

@@ -101,13 +101,13 @@ TEST_F(CompuChefToMealMasterUnit, WritesHeaderIngredientsDirectionsAndEnd) {
   EXPECT_EQ(Convert(compchef), Dos(expected));
 }
 
-TEST_F(CompuChefToMealMasterUnit, IngredientLineCutTo79KeepsItsLineEnd) {
+TEST_F(CompuChefToMealMasterUnit, LongIngredientLineIsWrittenWholeWithItsLineEnd) {
   // "    2 cup " and 68 letters make 79 characters with the line end; the
-  // rewritten line has 81 and is cut to 79, the next line still stands alone.
+  // rewritten line has 81 and is written whole, the next line still stands alone.
   std::string letters(68, 'x');
   std::string compchef = kTeaHeader + "    2 cup " + letters + "\n" +
                          "    1 tsp sugar\n" + kDirectionsHeading + kClosing + "\n";
-  std::string expected = kTeaHeaderOut + "      2 c   " + letters.substr(0, 67) + "\n" +
+  std::string expected = kTeaHeaderOut + "      2 c   " + letters + "\n" +
                          "      1 ts  sugar\n" + kMMEnd + "  \n";
   EXPECT_EQ(Convert(compchef), Dos(expected));
 }
@@ -306,14 +306,15 @@ const std::string kExpectedMealMast =
     "     Title: Chili con Carne *****\n"
     "Categories: Main dish, Beef, Mexican\n"
     "  Servings:   6\n"
-    // The measure words stand nine places after the number, too far to count.
-    "      2 ea         lb     ground beef\n"
-    "      1 ea         ea     large onion, chopped\n"
-    "  1 1/2 ea    cup    water\n"
-    "    1/2 ea      tsp    salt\n" +
+    // The blanks of the columns count as one: every unit of the list is
+    // found, and the text keeps one blank ("ea" is no word of this list).
+    "      2 lb  ground beef\n"
+    "      1 ea  ea     large onion, chopped\n"
+    "  1 1/2 c   water\n"
+    "    1/2 ts  salt\n" +
     kStem + " SEASONING ---\n" +
-    "      2 ea         Tbsp   chili powder\n"
-    "      1 ea         can    kidney beans, drained\n"
+    "      2 T   chili powder\n"
+    "      1 cn  kidney beans, drained\n"
     "\n"
     "  \n"
     "    Brown the beef and onion in a heavy pot; pour off the fat.\n"
@@ -327,8 +328,8 @@ const std::string kExpectedMealMast =
     "     Title: Lemonade *****\n"
     "Categories: Drinks\n"
     "  Servings:   8\n"
-    "      6 ea         ea     lemons\n"
-    "      1 ea         cup    sugar\n"
+    "      6 ea  ea     lemons\n"
+    "      1 c   sugar\n"
     "\n"
     "  \n"
     "    Squeeze the lemons, stir in the sugar and 2 quarts cold water.\n" +

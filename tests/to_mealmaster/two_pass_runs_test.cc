@@ -194,7 +194,8 @@ const std::string kVittlesChili =
     "Add the rest and simmer 1 hour.\n"
     "--- \n";
 
-// A measure 8 characters after the number counts while the Vittles pass runs.
+// "large" stands between the quantity and "cans", so "cans" is no unit and
+// every word stays.
 const std::string kChiliInMealMaster = kH +
                                        "  \n"
                                        "     Title:  Chili Con Carne\n"
@@ -203,7 +204,7 @@ const std::string kChiliInMealMaster = kH +
                                        "\n"
                                        "      1 lb  ground beef\n"
                                        "      1 ea  large onion, chopped\n"
-                                       "      3 cn  tomatoes\n"
+                                       "      3 ea  large cans tomatoes\n"
                                        "      2 cn  kidney beans\n"
                                        "      1 T   chili powder\n"
                                        "\n"
@@ -237,7 +238,7 @@ const std::string kOtherPancakes =
     "Butter for the griddle and a pinch of salt\n"
     "---End\n";
 
-// "salt" ends the last line at position 38, so the ingredient table takes it.
+// "salt" ends the last line, a direction: it stays as it is.
 const std::string kPancakesInMealMaster = kH +
                                           "  \n"
                                           "     Title: Other Recipe Import\n"
@@ -253,7 +254,7 @@ const std::string kPancakesInMealMaster = kH +
                                           "    Orig-Title: Buttermilk Pancakes\n"
                                           "    Orig-Keywords: Breakfast\n"
                                           "  Whisk everything together and fry on a hot griddle.\n"
-                                          "        1 ea salt\n" +
+                                          "  Butter for the griddle and a pinch of salt\n" +
                                           kE;
 
 TEST_F(OtherToMealMasterRun, WritesTheRecipeWorkedOutByHand) {
@@ -267,21 +268,21 @@ TEST_F(OtherToMealMasterRun, WritesTheRecipeWorkedOutByHand) {
 }
 
 TEST_F(VittlesToMealMasterRun, LeavesTheNormalModeToTheNextConversion) {
+  // "cups" 7 characters after the number is a unit only in the Vittles pass.
   RunResult run = Run(kVittlesChili + kOtherPancakes.substr(0, kOtherPancakes.size() - 7) +
-                      "3 large cans tomatoes\n---End\n");
+                      "10 1/2 cups cocoa\n---End\n");
   ASSERT_EQ(run.exit_code, 0) << run.output;
   std::string pancakes = kPancakesInMealMaster.substr(0, kPancakesInMealMaster.size() - kE.size());
-  EXPECT_EQ(Mealmast(), Dos(kChiliInMealMaster + pancakes + "        3 ea  large cans tomatoes\n" +
-                            kE));
+  EXPECT_EQ(Mealmast(), Dos(kChiliInMealMaster + pancakes + "   10 1/2 ea cups cocoa\n" + kE));
 }
 
-TEST_F(OtherToMealMasterRun, IngredientLineCutToLengthKeepsItsLineEnd) {
-  // The rewritten line would be 84 characters: it is cut to 79 and still ends its line.
+TEST_F(OtherToMealMasterRun, LongIngredientLineIsWrittenWholeWithItsLineEnd) {
+  // The rewritten line has 84 characters: it is written whole and still ends its line.
   RunResult run =
       Run("---Begin\nx\n2 cups " + std::string(71, 'f') + "\n1 cup sugar\n\nMix.\n---End\n");
   ASSERT_EQ(run.exit_code, 0) << run.output;
   EXPECT_EQ(Mealmast(), Dos(kH + "  \n     Title: Other Recipe Import\nCategories: Import\n"
-                                 "  Servings:  4\n\n      2 c   " + std::string(67, 'f') +
+                                 "  Servings:  4\n\n      2 c   " + std::string(71, 'f') +
                             "\n      1 c   sugar\n\n  Mix.\n" + kE));
 }
 
