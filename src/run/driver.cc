@@ -10,6 +10,7 @@
 
 #include "platform/console.h"
 #include "platform/fatal.h"
+#include "split/cut_off.h"
 #include "split/recipe_formats.h"
 #include "recipe/work_file.h"
 #include "to_compuchef/to_compuchef.h"
@@ -116,20 +117,31 @@ void OpenInputFile() {
 }
 
 void ScanInput() {
+  StartInputScan();
   Line line;
   for (;;) {
     // The read that meets the end delivers nothing: the buffer still holds a
     // line that has had its tests, and testing it again would count a recipe
     // twice when its end line is also a start line.
-    if (!ReadInputLine(&line)) break;
-    // Every test sees the buffer as the splitters before it left it.
+    if (iInputEndRead || !ReadInputLine(&line)) break;
+    // The rest of a line longer than one read starts nothing.
+    if (iInputContinues) continue;
+    bool started = false;
+    // Every test sees the buffer as the splitters before it left it. A
+    // start line that cut the last recipe off is handed back and tested
+    // again from the first test, as the line of its own that it is.
     for (int f = 0; f < kFormatCount; ++f) {
       if (kRecipeFormats[f].is_start(line.view())) {
+        started = true;
         ++iRecipeCount[f];
-        kRecipeFormats[f].splitter(&line);
+        if (kRecipeFormats[f].splitter(&line) == kStartLineHandedBack) f = -1;
       }
     }
+    if (!started && IsTitleLine(line.view())) WarnTitleOutsideRecipes(iInputWholeLine);
   }
+  int64_t recipes = 0;
+  for (int64_t count : iRecipeCount) recipes += count;
+  if (recipes == 0 && iInputWholeLine > 0) WarnNoRecipe(fpInput->name(), iInputWholeLine);
 }
 
 void PrintSummary() {

@@ -17,7 +17,7 @@ class SplitFixture {
     WriteFile("IN", input);
     fpInput = DosFile::OpenForReading("IN");
     OpenSplitFiles();
-    iInputLine = 0;
+    StartInputScan();
     for (int64_t& count : iRecipeCount) count = 0;
   }
   ~SplitFixture() {
@@ -25,10 +25,13 @@ class SplitFixture {
     for (auto& file : fpSplit) file.reset();
   }
 
-  // Reads the first input line and calls `splitter` on it, as the scan does.
+  // Reads the first input line and calls `splitter` on it, as the scan
+  // does; `returned` keeps what the splitter returned. iInputLine counts the
+  // splitter's own reads.
   std::string Split(int (*splitter)(Line*), RecipeFormatId format) {
-    fpInput->ReadLine(line);
-    splitter(&line);
+    ReadInputLine(&line);
+    iInputLine = 0;
+    returned = splitter(&line);
     return Output(format);
   }
 
@@ -39,6 +42,7 @@ class SplitFixture {
   }
 
   Line line;
+  int returned = -1;
 
  private:
   ScratchDir dir_;
