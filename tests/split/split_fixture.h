@@ -5,6 +5,9 @@
 
 #include <string>
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include "platform/line.h"
 #include "split/recipe_formats.h"
 #include "support/test_support.h"
@@ -46,6 +49,33 @@ class SplitFixture {
 
  private:
   ScratchDir dir_;
+};
+
+// Everything written to standard error while it lives goes to a file of the
+// current directory instead, and comes back from Text().
+class StandardErrorCapture {
+ public:
+  StandardErrorCapture() {
+    saved_ = ::dup(2);
+    int file = ::open(kFile, O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    ::dup2(file, 2);
+    ::close(file);
+  }
+  ~StandardErrorCapture() { Restore(); }
+  std::string Text() {
+    Restore();
+    return ReadFile(kFile);
+  }
+
+ private:
+  void Restore() {
+    if (saved_ < 0) return;
+    ::dup2(saved_, 2);
+    ::close(saved_);
+    saved_ = -1;
+  }
+  static constexpr const char* kFile = "STDERR.TXT";
+  int saved_ = -1;
 };
 
 #endif  // RECXLATE_TESTS_SPLIT_SPLIT_FIXTURE_H_
