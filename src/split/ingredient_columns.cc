@@ -48,16 +48,19 @@ bool IsIngredientHalf(std::string_view half) {
 bool IsTwoColumnLine(std::string_view line) {
   if (line.size() <= kRightHalfStart || line[kLeftHalfWidth] != ' ') return false;
   std::string_view left = line.substr(0, kLeftHalfWidth);
-  return IsIngredientHalf(line.substr(kRightHalfStart)) && (IsBlank(left) || IsIngredientHalf(left));
+  return IsIngredientHalf(line.substr(kRightHalfStart)) &&
+         (IsBlank(left) || IsIngredientHalf(left));
 }
 
 bool IsIngredientLine(std::string_view line) {
-  return IsIngredientHalf(line.substr(0, line.size() < kLeftHalfWidth ? line.size() : kLeftHalfWidth)) ||
+  return IsIngredientHalf(
+             line.substr(0, line.size() < kLeftHalfWidth ? line.size() : kLeftHalfWidth)) ||
          IsTwoColumnLine(line);
 }
 
 std::string_view LeftHalf(std::string_view line) {
-  return WithoutTrailingBlanks(line.substr(0, line.size() < kLeftHalfWidth ? line.size() : kLeftHalfWidth));
+  return WithoutTrailingBlanks(
+      line.substr(0, line.size() < kLeftHalfWidth ? line.size() : kLeftHalfWidth));
 }
 
 std::string_view RightHalf(std::string_view line) {

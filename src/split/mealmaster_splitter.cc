@@ -13,7 +13,7 @@
 namespace {
 
 constexpr std::string_view kServingsMarker = "Servings:";
-// Only the layout that an extracted recipe's start line names is the old one.
+// A start line that holds this is of the extracted layout.
 constexpr std::string_view kExtractedMarker = "Recipe Ext";
 
 // The header waits for the line end of the empty line under it; any other

@@ -64,8 +64,8 @@ size_t SubHeadingRun(std::string_view text) {
   return run >= 2 ? run : 0;
 }
 
-// Where the text after "`label`" starts, when the line holds that label after
-// nothing but blanks; npos otherwise.
+// Where the text after `label` and the blanks behind it starts, when the
+// line holds that label after nothing but blanks; npos otherwise.
 size_t AfterLabel(std::string_view line, std::string_view label) {
   size_t at = line.find_first_not_of(' ');
   if (at == std::string_view::npos || !line.substr(at).starts_with(label)) {
@@ -94,8 +94,8 @@ int64_t ServingsOfYield(std::string_view value) {
   std::string_view word = value.substr(digits);
   size_t word_at = word.find_first_not_of(' ');
   word = word_at == std::string_view::npos ? std::string_view() : word.substr(word_at);
-  if (!word.empty() && (word_at == 0 || (!EqualsInAnyCase(word, "servings") &&
-                                         !EqualsInAnyCase(word, "serving")))) {
+  if (!word.empty() &&
+      (word_at == 0 || (!EqualsInAnyCase(word, "servings") && !EqualsInAnyCase(word, "serving")))) {
     return -1;
   }
   return LeadingInteger(value.substr(0, digits));

@@ -58,8 +58,8 @@ int CopyRecipe(Line* line, const SimpleSplit& split) {
       return 0;
     }
     if (RecipeFormatId next = AnchoredStartFormat(text); next != kFormatCount) {
-      bool frames_title = next == split.format && title_frame_due &&
-                          lines_after_start <= kLastTitleFrameLine;
+      bool frames_title =
+          next == split.format && title_frame_due && lines_after_start <= kLastTitleFrameLine;
       if (!frames_title) {
         WarnCutOffByStart(split.format, start_line, next, iInputWholeLine);
         return kStartLineHandedBack;
@@ -83,9 +83,7 @@ int SplitMrsRecipe(Line* line) { return CopyRecipe(line, {kMrs, IsDashBlankEnd, 
 int SplitVittlesRecipe(Line* line) {
   return CopyRecipe(line, {kVittles, IsDashBlankEnd, false, false});
 }
-int SplitOtherRecipe(Line* line) {
-  return CopyRecipe(line, {kOther, IsOtherEnd, false, false});
-}
+int SplitOtherRecipe(Line* line) { return CopyRecipe(line, {kOther, IsOtherEnd, false, false}); }
 int SplitTabuletRecipe(Line* line) {
   return CopyRecipe(line, {kTabulet, IsDashBlankEnd, false, true});
 }

@@ -117,22 +117,23 @@ TEST_F(RealSample, TwoColumnsAndBothSubHeadingFormsComeOutOneIngredientALine) {
   ASSERT_EQ(run.exit_code, 0);
   EXPECT_EQ(run.standard_error, "");
   const std::string dashes36(36, '-');
-  EXPECT_EQ(Split("MEALMAST"), kHeader + "\n"
-                                         "\n"
-                                         "     Title: Recipe 10\n"
-                                         "Categories: Soup/stew, Vegetarian\n"
-                                         "  Servings:  6\n"
-                                         " \n"
-                                         "      4 tb Butter\n"
-                                         "      7 c  Water\n"
-                                         "      3 md Leeks; the white parts only\n"
-                                         "           - chopped or cut\n"
-                                         "           - into 1/4-inch rounds\n"
-                                         "    1/2 ts Salt (to taste)\n"
-                                         "  1 1/2 lb Red potatoes; quartered\n"
-                                         "           - lengthwise & thinly sliced\n"
-                                         "           Freshly ground pepper\n"
-                                         "           Creme fraiche\n" +
+  EXPECT_EQ(Split("MEALMAST"), kHeader +
+                                   "\n"
+                                   "\n"
+                                   "     Title: Recipe 10\n"
+                                   "Categories: Soup/stew, Vegetarian\n"
+                                   "  Servings:  6\n"
+                                   " \n"
+                                   "      4 tb Butter\n"
+                                   "      7 c  Water\n"
+                                   "      3 md Leeks; the white parts only\n"
+                                   "           - chopped or cut\n"
+                                   "           - into 1/4-inch rounds\n"
+                                   "    1/2 ts Salt (to taste)\n"
+                                   "  1 1/2 lb Red potatoes; quartered\n"
+                                   "           - lengthwise & thinly sliced\n"
+                                   "           Freshly ground pepper\n"
+                                   "           Creme fraiche\n" +
                                    dashes36 + "TOPPING-------------------------------\n" +
                                    "      6 c  Loosely packed sorrel leaves\n"
                                    "           -the stems removed and\n"
@@ -189,8 +190,9 @@ TEST_F(RealSample, MealMasterRecipeWithoutEndLineLeavesTheLarderlyRecipeAfterItW
   EXPECT_EQ(run.standard_error,
             "recxlate: MealMaster recipe of input line 1 has no end line: it ends at line 5, "
             "where a Larderly recipe starts\n");
-  EXPECT_EQ(Split("LARDERLY"),
-            "-Begin Recipe Export- Larderly version 0.96 Beta A\nTitle: Tea\n-End Recipe Export-\n");
+  EXPECT_EQ(
+      Split("LARDERLY"),
+      "-Begin Recipe Export- Larderly version 0.96 Beta A\nTitle: Tea\n-End Recipe Export-\n");
   EXPECT_EQ(Split("MEALMAST"), kHeader + "\n\n     Title: Stew\n      2 c  Beef\n");
 }
 

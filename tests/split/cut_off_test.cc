@@ -3,6 +3,7 @@
 // every title outside a recipe and an input without recipes is named on
 // standard error.
 #include <map>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -10,6 +11,7 @@
 
 #include "recipe/fixed_lines.h"
 #include "run/driver.h"
+#include "split/cut_off.h"
 #include "split/split_fixture.h"
 
 namespace {
@@ -20,7 +22,7 @@ const std::string kMMEnd = std::string(szMMEnd) + "\n";
 struct ScanCase {
   const char* name;
   std::string input;
-  std::map<RecipeFormatId, int> counts;  // formats not named count 0
+  std::map<RecipeFormatId, int> counts;         // formats not named count 0
   std::map<RecipeFormatId, std::string> split;  // split files not named stay empty
   std::vector<std::string> warnings;
 };
@@ -50,7 +52,8 @@ TEST_P(CutOffScan, CountsAndSplitsEveryRecipeAndNamesEachCutOne) {
   }
 }
 
-const std::string kLarderlyRecipe = "-Begin Recipe Export-\nTitle: Tea\n1 cup water\n-End Recipe Export-\n";
+const std::string kLarderlyRecipe =
+    "-Begin Recipe Export-\nTitle: Tea\n1 cup water\n-End Recipe Export-\n";
 const std::string kMrsRecipe = "MRS: MASTER RECIPE SYSTEM\nNAME:   Soup\n--- \n";
 const std::string kVittlesRecipe = "=====< RECIPE Pie >=====\npie body\n--- \n";
 const std::string kCompuChefRecipe =
@@ -60,7 +63,8 @@ const std::string kCompuChefRecipe =
     "\n"
     "    Categories: Bread\n"
     "    *** Recipe Via Compu-Chef (tm) ***\n";
-const std::string kTabuletRecipe = "%%%%%%%%%%%%%%%%\n%%%%% Rice\n%%%%%%%%%%%%%%%%\n1 cup rice\n--- \n";
+const std::string kTabuletRecipe =
+    "%%%%%%%%%%%%%%%%\n%%%%% Rice\n%%%%%%%%%%%%%%%%\n1 cup rice\n--- \n";
 
 INSTANTIATE_TEST_SUITE_P(
     Pairs, CutOffScan,
@@ -77,13 +81,14 @@ INSTANTIATE_TEST_SUITE_P(
                   "Larderly recipe starts"}},
         // The dash-or-plus rule ends an extracted recipe at "-Begin" with
         // its end line, as it always did; the Larderly recipe is no longer lost.
-        ScanCase{"ExtractedMealMasterThenLarderly",
-                 "MMMMM----- Recipe Extracted from Meal-Master\n\n     Title: Stew\n" + kLarderlyRecipe,
-                 {{kMealMaster, 1}, {kLarderly, 1}},
-                 {{kMealMaster, std::string(szMMHeader) + "\n\n     Title: Stew\n" + kMMEnd},
-                  {kLarderly, kLarderlyRecipe}},
-                 {"MealMaster recipe of input line 1 has no end line: it ends at line 4, where a "
-                  "Larderly recipe starts"}},
+        ScanCase{
+            "ExtractedMealMasterThenLarderly",
+            "MMMMM----- Recipe Extracted from Meal-Master\n\n     Title: Stew\n" + kLarderlyRecipe,
+            {{kMealMaster, 1}, {kLarderly, 1}},
+            {{kMealMaster, std::string(szMMHeader) + "\n\n     Title: Stew\n" + kMMEnd},
+             {kLarderly, kLarderlyRecipe}},
+            {"MealMaster recipe of input line 1 has no end line: it ends at line 4, where a "
+             "Larderly recipe starts"}},
         ScanCase{"ExtractedMealMasterThenOther",
                  "MMMMM----- Recipe Extracted from Meal-Master\n\nline\n---Begin\nbody\n---End\n",
                  {{kMealMaster, 1}, {kOther, 1}},
@@ -91,17 +96,20 @@ INSTANTIATE_TEST_SUITE_P(
                   {kOther, "---Begin\nbody\n---End\n"}},
                  {"MealMaster recipe of input line 1 has no end line: it ends at line 4, where a "
                   "Other recipe starts"}},
-        ScanCase{"LarderlyWithoutEndThenMrs", "-Begin Recipe Export-\nTitle: Tea\n" + kMrsRecipe,
+        ScanCase{"LarderlyWithoutEndThenMrs",
+                 "-Begin Recipe Export-\nTitle: Tea\n" + kMrsRecipe,
                  {{kLarderly, 1}, {kMrs, 1}},
                  {{kLarderly, "-Begin Recipe Export-\nTitle: Tea\n"}, {kMrs, kMrsRecipe}},
                  {"Larderly recipe of input line 1 has no end line: it ends at line 3, where a "
                   "MRS recipe starts"}},
-        ScanCase{"MissingEndLineBeforeTheLastRecipeOfTheFile", "---Begin\nbody\n" + kVittlesRecipe,
+        ScanCase{"MissingEndLineBeforeTheLastRecipeOfTheFile",
+                 "---Begin\nbody\n" + kVittlesRecipe,
                  {{kOther, 1}, {kVittles, 1}},
                  {{kOther, "---Begin\nbody\n"}, {kVittles, kVittlesRecipe}},
                  {"Other recipe of input line 1 has no end line: it ends at line 3, where a "
                   "Vittles recipe starts"}},
-        ScanCase{"LastRecipeCutOffByTheEndOfTheInput", kMrsRecipe + "=====< RECIPE Pie >=====\nbody\n",
+        ScanCase{"LastRecipeCutOffByTheEndOfTheInput",
+                 kMrsRecipe + "=====< RECIPE Pie >=====\nbody\n",
                  {{kMrs, 1}, {kVittles, 1}},
                  {{kMrs, kMrsRecipe}, {kVittles, "=====< RECIPE Pie >=====\nbody\n"}},
                  {"Vittles recipe of input line 4 has no end line: the end of the input cuts it "
@@ -119,20 +127,27 @@ INSTANTIATE_TEST_SUITE_P(
                   "Tabulet recipe of input line 5 has no end line: the end of the input cuts it "
                   "off"}},
         // The same format's start line where its layout cannot hold it.
-        ScanCase{"SecondLarderlyBegin", "-Begin one\nbody\n" + kLarderlyRecipe,
+        ScanCase{"SecondLarderlyBegin",
+                 "-Begin one\nbody\n" + kLarderlyRecipe,
                  {{kLarderly, 2}},
                  {{kLarderly, "-Begin one\nbody\n" + kLarderlyRecipe}},
                  {"Larderly recipe of input line 1 has no end line: it ends at line 3, where a "
                   "Larderly recipe starts"}},
-        ScanCase{"SecondMrsStart", "MRS: MASTER one\n" + kMrsRecipe, {{kMrs, 2}},
+        ScanCase{"SecondMrsStart",
+                 "MRS: MASTER one\n" + kMrsRecipe,
+                 {{kMrs, 2}},
                  {{kMrs, "MRS: MASTER one\n" + kMrsRecipe}},
                  {"MRS recipe of input line 1 has no end line: it ends at line 2, where a MRS "
                   "recipe starts"}},
-        ScanCase{"SecondVittlesStart", "=====< RECIPE one\n" + kVittlesRecipe, {{kVittles, 2}},
+        ScanCase{"SecondVittlesStart",
+                 "=====< RECIPE one\n" + kVittlesRecipe,
+                 {{kVittles, 2}},
                  {{kVittles, "=====< RECIPE one\n" + kVittlesRecipe}},
                  {"Vittles recipe of input line 1 has no end line: it ends at line 2, where a "
                   "Vittles recipe starts"}},
-        ScanCase{"SecondOtherBegin", "---Begin\n---Begin\n---End\n", {{kOther, 2}},
+        ScanCase{"SecondOtherBegin",
+                 "---Begin\n---Begin\n---End\n",
+                 {{kOther, 2}},
                  {{kOther, "---Begin\n---Begin\n---End\n"}},
                  {"Other recipe of input line 1 has no end line: it ends at line 2, where a "
                   "Other recipe starts"}},
@@ -145,18 +160,21 @@ INSTANTIATE_TEST_SUITE_P(
                  {"MealMaster recipe of input line 1 has no end line: it ends at line 3, where a "
                   "MealMaster recipe starts"}},
         // The rows that a CompuChef or Tabulet recipe repeats under its title.
-        ScanCase{"CompuChefTitleFrameEndsNothing", kCompuChefRecipe + kCompuChefRecipe, {{kCompuChef, 2}},
+        ScanCase{"CompuChefTitleFrameEndsNothing",
+                 kCompuChefRecipe + kCompuChefRecipe,
+                 {{kCompuChef, 2}},
                  {{kCompuChef, kCompuChefRecipe + "\n" + kCompuChefRecipe + "\n"}},
                  {}},
-        ScanCase{"TabuletTitleFrameEndsNothing", kTabuletRecipe + kTabuletRecipe, {{kTabulet, 2}},
+        ScanCase{"TabuletTitleFrameEndsNothing",
+                 kTabuletRecipe + kTabuletRecipe,
+                 {{kTabulet, 2}},
                  {{kTabulet, kTabuletRecipe + kTabuletRecipe}},
                  {}},
         ScanCase{"CompuChefRowPastItsTitleStartsTheNextRecipe",
                  "    **********\n    ***** Tea *****\n    **********\n\nbody\n" + kCompuChefRecipe,
                  {{kCompuChef, 2}},
-                 {{kCompuChef,
-                   "    **********\n    ***** Tea *****\n    **********\n\nbody\n" + kCompuChefRecipe +
-                       "\n"}},
+                 {{kCompuChef, "    **********\n    ***** Tea *****\n    **********\n\nbody\n" +
+                                   kCompuChefRecipe + "\n"}},
                  {"CompuChef recipe of input line 1 has no end line: it ends at line 6, where a "
                   "CompuChef recipe starts"}},
         ScanCase{"TabuletRowAfterAnEmptyLineStartsTheNextRecipe",
@@ -172,7 +190,8 @@ INSTANTIATE_TEST_SUITE_P(
                  {{kLarderly,
                    "-Begin Recipe Export-\nas in Recipe Extracted before\n-End Recipe Export-\n"}},
                  {}},
-        ScanCase{"IndentedStartLineEndsNothing", "---Begin\n -Begin\n  MRS: MASTER\n---End\n",
+        ScanCase{"IndentedStartLineEndsNothing",
+                 "---Begin\n -Begin\n  MRS: MASTER\n---End\n",
                  {{kOther, 1}},
                  {{kOther, "---Begin\n -Begin\n  MRS: MASTER\n---End\n"}},
                  {}},
@@ -190,12 +209,16 @@ INSTANTIATE_TEST_SUITE_P(
                  {{kMrs, kMrsRecipe + kMrsRecipe}},
                  {"input line 5 holds a title outside every recipe: a recipe without its header "
                   "line, not split"}},
-        ScanCase{"InputWithoutRecipes", "From: someone\nTitle: not a recipe\n\n", {}, {},
+        ScanCase{"InputWithoutRecipes",
+                 "From: someone\nTitle: not a recipe\n\n",
+                 {},
+                 {},
                  {"input line 2 holds a title outside every recipe: a recipe without its header "
                   "line, not split",
                   "IN holds no recipe: none of its 3 lines starts one of the seven formats"}},
         ScanCase{"EmptyInputIsNoFileWithoutRecipes", "", {}, {}, {}},
-        ScanCase{"WellFormedRecipesGiveNoWarning", kLarderlyRecipe + kMrsRecipe + kCompuChefRecipe + kTabuletRecipe,
+        ScanCase{"WellFormedRecipesGiveNoWarning",
+                 kLarderlyRecipe + kMrsRecipe + kCompuChefRecipe + kTabuletRecipe,
                  {{kLarderly, 1}, {kMrs, 1}, {kCompuChef, 1}, {kTabulet, 1}},
                  {{kLarderly, kLarderlyRecipe},
                   {kMrs, kMrsRecipe},
@@ -203,5 +226,46 @@ INSTANTIATE_TEST_SUITE_P(
                   {kTabulet, kTabuletRecipe}},
                  {}}),
     [](const testing::TestParamInfo<ScanCase>& info) { return info.param.name; });
+
+}  // namespace
+
+namespace {
+
+// The start lines that end a recipe are start lines of the scan, of the
+// format the scan's first matching test names: a line handed back is always
+// counted and split, never dropped.
+TEST(AnchoredStart, IsTheScansOwnStartTestAtTheStartOfTheLine) {
+  const std::string pieces[] = {"-Begin",
+                                "    **********",
+                                "MRS: MASTER",
+                                "=====< RECIPE ",
+                                "---Begin",
+                                "%%%%%%%%%%%%",
+                                "-----",
+                                "MMMMM",
+                                " Meal-Master",
+                                "meal-master",
+                                "Recipe Ext",
+                                std::string(szMMHeader),
+                                "-",
+                                " ",
+                                "x",
+                                "\n"};
+  std::mt19937 random(12);
+  for (int i = 0; i < 20000; ++i) {
+    std::string line;
+    for (int k = std::uniform_int_distribution<int>(0, 3)(random); k >= 0; --k) {
+      line += pieces[std::uniform_int_distribution<size_t>(0, std::size(pieces) - 1)(random)];
+    }
+    int scan = kFormatCount;
+    for (int f = 0; f < kFormatCount && scan == kFormatCount; ++f) {
+      if (kRecipeFormats[f].is_start(line)) scan = f;
+    }
+    RecipeFormatId anchored = AnchoredStartFormat(line);
+    if (anchored != kFormatCount) EXPECT_EQ(anchored, scan) << line;
+    // Only Meal-Master's "Recipe Ext" may stand anywhere.
+    if (scan != kMealMaster) EXPECT_EQ(anchored, scan) << line;
+  }
+}
 
 }  // namespace

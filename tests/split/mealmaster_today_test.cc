@@ -107,8 +107,7 @@ INSTANTIATE_TEST_SUITE_P(
             kFrame + kDashes36 + "FILLING-----\n" + kEnd),
         Via("SubHeadingOfMs", "MMMMM-----TOPPING-----\n-----\n",
             kFrame + kDashes36 + "TOPPING-----\n" + kEnd),
-        Via("LongSubHeadingIsWrittenWhole",
-            "-----" + std::string(80, 'S') + "-----\n-----\n",
+        Via("LongSubHeadingIsWrittenWhole", "-----" + std::string(80, 'S') + "-----\n-----\n",
             kFrame + kDashes36 + std::string(80, 'S') + "-----\n" + kEnd),
         Via("SixDashesAreASubHeading", "------\n-----\n", kFrame + kDashes36 + "\n" + kEnd),
         Via("FiveMsWithTrailingBlanksEnd", "  Boil.\nMMMMM   \nafter\n",
@@ -150,8 +149,7 @@ INSTANTIATE_TEST_SUITE_P(
                 kEnd),
         Via("ContinuationInTheRightColumnStaysUnderItsIngredient",
             TwoColumns("      2 c  Flour", "  1 1/2 lb Red potatoes; quartered") + "\n" +
-                TwoColumns("      1 c  Milk", "           - lengthwise") + "\n" +
-                "-----\n",
+                TwoColumns("      1 c  Milk", "           - lengthwise") + "\n" + "-----\n",
             kFrame +
                 "      2 c  Flour\n"
                 "      1 c  Milk\n"
@@ -164,8 +162,8 @@ INSTANTIATE_TEST_SUITE_P(
             kFrame + "      2 c  Flour\n      1 ts Salt\n" + kDashes36 +
                 "SAUCE-----\n      1 c  Milk\n      1 T  Butter\n" + kEnd),
         Via("TrailingBlanksOfALeftHalfGoAndBlankHalvesAreLeftOut",
-            TwoColumns("      2 c  Flour", "      1 ts Salt") + "\n" +
-                "           - sifted twice" + std::string(20, ' ') + "\n" + "-----\n",
+            TwoColumns("      2 c  Flour", "      1 ts Salt") + "\n" + "           - sifted twice" +
+                std::string(20, ' ') + "\n" + "-----\n",
             kFrame + "      2 c  Flour\n           - sifted twice\n      1 ts Salt\n" + kEnd),
         Via("BlockWithoutTwoColumnsIsCopiedAsItIs",
             "      2 c  Flour   \n           Salt and pepper to taste\n-----\n",
@@ -194,8 +192,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(TodaysMealMasterSplit, RestOfALongHeaderIsReplacedWithIt) {
   SplitFixture fixture("---------- Recipe via Meal-Master (tm) v8.05" + std::string(90, '-') +
                        "\n      Title: Tea\n-----\n");
-  EXPECT_EQ(fixture.Split(SplitMealMasterRecipe, kMealMaster),
-            kFrame + "     Title: Tea\n" + kEnd);
+  EXPECT_EQ(fixture.Split(SplitMealMasterRecipe, kMealMaster), kFrame + "     Title: Tea\n" + kEnd);
 }
 
 TEST(TodaysMealMasterSplit, EightyCharacterLineIsReadWholeAndCountedAsTwoReads) {
@@ -247,7 +244,7 @@ TEST(IngredientColumns, AHalfHoldsAnAmountAUnitAndTextOrAContinuation) {
       {"     1/2 ts Salt", false},  // one column to the right
       {"  Thaw potatoes about 30 min.", false},
       {"        TO MAKE THE FILLING:", false},  // a unit without an amount
-      {"            Creme fraiche", false},      // text one column late
+      {"            Creme fraiche", false},     // text one column late
       {"   abc c  Flour", false},
       {"      2 c1 Flour", false},
       {"      / c  Flour", false},  // no digit in the amount

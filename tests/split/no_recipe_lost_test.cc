@@ -16,8 +16,17 @@
 namespace {
 
 // The eight layouts: the seven formats, Meal-Master in two of them.
-enum Layout { kLarderlyLayout, kCompuChefLayout, kMrsLayout, kVittlesLayout, kOtherLayout,
-              kTabuletLayout, kExtractedLayout, kTodaysLayout, kLayoutCount };
+enum Layout {
+  kLarderlyLayout,
+  kCompuChefLayout,
+  kMrsLayout,
+  kVittlesLayout,
+  kOtherLayout,
+  kTabuletLayout,
+  kExtractedLayout,
+  kTodaysLayout,
+  kLayoutCount
+};
 
 constexpr RecipeFormatId kFormatOfLayout[kLayoutCount] = {
     kLarderly, kCompuChef, kMrs, kVittles, kOther, kTabulet, kMealMaster, kMealMaster};
@@ -107,10 +116,16 @@ class CollectionMaker {
       recipe.lines.push_back(direction);
     }
     static const char* const kEnd[kLayoutCount] = {
-        "-End Recipe Export-", "    *** Recipe Via Compu-Chef (tm) ***", "--- ", "--- ",
-        "---End", "--- ", "-----------------------------------------------------------------------------",
+        "-End Recipe Export-",
+        "    *** Recipe Via Compu-Chef (tm) ***",
+        "--- ",
+        "--- ",
+        "---End",
+        "--- ",
+        "-----------------------------------------------------------------------------",
         "-----"};
-    if (!recipe.end_removed) Line(text, layout == kTodaysLayout && Pick(0, 1) ? "MMMMM" : kEnd[layout]);
+    if (!recipe.end_removed)
+      Line(text, layout == kTodaysLayout && Pick(0, 1) ? "MMMMM" : kEnd[layout]);
     return recipe;
   }
 
