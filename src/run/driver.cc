@@ -122,7 +122,8 @@ void ScanInput() {
   for (;;) {
     // The read that meets the end delivers nothing: the buffer still holds a
     // line that has had its tests, and testing it again would count a recipe
-    // twice when its end line is also a start line.
+    // twice when its end line is also a start line. A splitter that read the
+    // rest of a long end line may have made that read already.
     if (iInputEndRead || !ReadInputLine(&line)) break;
     // The rest of a line longer than one read starts nothing.
     if (iInputContinues) continue;

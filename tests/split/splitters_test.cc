@@ -153,3 +153,18 @@ TEST(StartTests, RestOfALongLineOutsideRecipesStartsNothing) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(StartTests, ReadThatMeetsTheEndInTheRestOfAnEndLineIsTheScansLast) {
+  // The end line fills two reads; the splitter's third read, for the rest
+  // of it, meets the end of the input, and the scan reads no more.
+  const std::string end_line = "---End" + std::string(73, 'y') + std::string(79, 'z');
+  SplitFixture fixture("---Begin\n" + end_line);
+  ScanInput();
+  EXPECT_EQ(iRecipeCount[kOther], 1);
+  EXPECT_EQ(fixture.Output(kOther), "---Begin\n" + end_line);
+  EXPECT_EQ(iInputLine, 4);
+}
+
+}  // namespace
