@@ -46,9 +46,9 @@ void WarnCutOffByEnd(RecipeFormatId format, int64_t start_line) {
 
 void WarnCutOffByStart(RecipeFormatId format, int64_t start_line, RecipeFormatId next,
                        int64_t next_line) {
-  Warn(RecipeAt(format, start_line) + " has no end line: it ends at line " +
-       std::to_string(next_line) + ", where a " + std::string(kRecipeFormats[next].name) +
-       " recipe starts");
+  Warn(RecipeAt(format, start_line) + " has no end line: the " +
+       std::string(kRecipeFormats[next].name) + " start line at input line " +
+       std::to_string(next_line) + " ends it");
 }
 
 void WarnTitleOutsideRecipes(int64_t line) {

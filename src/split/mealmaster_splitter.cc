@@ -38,7 +38,7 @@ int SplitMealMasterRecipe(Line* line) {
   const int64_t start_line = iInputWholeLine;
   int line_index = 1;
   bool header_line_open = true;
-  // The rest of a start line longer than one read goes with it.
+  // A start line longer than one read is replaced whole, its rest with it.
   bool in_start_line = true;
   out.Write(szMMHeader);
   for (;;) {

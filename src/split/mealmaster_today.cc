@@ -222,7 +222,7 @@ int SplitTodaysMealMasterRecipe(Line* line) {
       WarnCutOffByEnd(kMealMaster, start_line);
       return 0;
     }
-    // The rest of a header longer than one read goes with it.
+    // A header longer than one read is replaced whole, its rest with it.
     if (iInputContinues) continue;
     if (RecipeFormatId next = AnchoredStartFormat(line->view()); next != kFormatCount) {
       WriteBlock(out);

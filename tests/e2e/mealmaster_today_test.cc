@@ -71,8 +71,8 @@ TEST_F(RealSample, FourteenHeadersGiveFourteenRecipesInTheFrameOfMealmast) {
   EXPECT_EQ(run.standard_error,
             "recxlate: input line 91 holds a title outside every recipe: a recipe without its "
             "header line, not split\n"
-            "recxlate: MealMaster recipe of input line 110 has no end line: it ends at line 129, "
-            "where a MealMaster recipe starts\n");
+            "recxlate: MealMaster recipe of input line 110 has no end line: the MealMaster start "
+            "line at input line 129 ends it\n");
 }
 
 TEST_F(RealSample, LdGivesFourteenLarderlyRecipesWithAllTheirLines) {
@@ -157,8 +157,8 @@ TEST_F(RealSample, LostHeaderAndMissingEndLineAreNamedWithTheirLines) {
   EXPECT_EQ(run.standard_error,
             "recxlate: input line 18 holds a title outside every recipe: a recipe without its "
             "header line, not split\n"
-            "recxlate: MealMaster recipe of input line 37 has no end line: it ends at line 56, "
-            "where a MealMaster recipe starts\n");
+            "recxlate: MealMaster recipe of input line 37 has no end line: the MealMaster start "
+            "line at input line 56 ends it\n");
   // Recipes 4, 6, 7 and 8 of the whole sample's MEALMAST, as they stand there.
   std::string whole = SampleFile("mmf-sample-expected/MEALMAST");
   size_t from = whole.find("     Title: Recipe 4\n") - (kHeader.size() + 2);
@@ -188,8 +188,8 @@ TEST_F(RealSample, MealMasterRecipeWithoutEndLineLeavesTheLarderlyRecipeAfterItW
   ASSERT_EQ(run.exit_code, 0);
   EXPECT_EQ(FromSummary(run.output), SummaryText(0, 1, 1, 0, 0, 0, 0, 0));
   EXPECT_EQ(run.standard_error,
-            "recxlate: MealMaster recipe of input line 1 has no end line: it ends at line 5, "
-            "where a Larderly recipe starts\n");
+            "recxlate: MealMaster recipe of input line 1 has no end line: the Larderly start line "
+            "at input line 5 ends it\n");
   EXPECT_EQ(
       Split("LARDERLY"),
       "-Begin Recipe Export- Larderly version 0.96 Beta A\nTitle: Tea\n-End Recipe Export-\n");

@@ -77,8 +77,8 @@ INSTANTIATE_TEST_SUITE_P(
                  {{kMealMaster, 1}, {kLarderly, 1}},
                  {{kMealMaster, kMMFrame + "     Title: Stew\n      2 c  Beef\n"},
                   {kLarderly, kLarderlyRecipe}},
-                 {"MealMaster recipe of input line 1 has no end line: it ends at line 4, where a "
-                  "Larderly recipe starts"}},
+                 {"MealMaster recipe of input line 1 has no end line: the Larderly start line at "
+                  "input line 4 ends it"}},
         // The dash-or-plus rule ends an extracted recipe at "-Begin" with
         // its end line, as it always did; the Larderly recipe is no longer lost.
         ScanCase{
@@ -87,27 +87,27 @@ INSTANTIATE_TEST_SUITE_P(
             {{kMealMaster, 1}, {kLarderly, 1}},
             {{kMealMaster, std::string(szMMHeader) + "\n\n     Title: Stew\n" + kMMEnd},
              {kLarderly, kLarderlyRecipe}},
-            {"MealMaster recipe of input line 1 has no end line: it ends at line 4, where a "
-             "Larderly recipe starts"}},
+            {"MealMaster recipe of input line 1 has no end line: the Larderly start line at input "
+             "line 4 ends it"}},
         ScanCase{"ExtractedMealMasterThenOther",
                  "MMMMM----- Recipe Extracted from Meal-Master\n\nline\n---Begin\nbody\n---End\n",
                  {{kMealMaster, 1}, {kOther, 1}},
                  {{kMealMaster, std::string(szMMHeader) + "\nline\n" + kMMEnd},
                   {kOther, "---Begin\nbody\n---End\n"}},
-                 {"MealMaster recipe of input line 1 has no end line: it ends at line 4, where a "
-                  "Other recipe starts"}},
+                 {"MealMaster recipe of input line 1 has no end line: the Other start line at "
+                  "input line 4 ends it"}},
         ScanCase{"LarderlyWithoutEndThenMrs",
                  "-Begin Recipe Export-\nTitle: Tea\n" + kMrsRecipe,
                  {{kLarderly, 1}, {kMrs, 1}},
                  {{kLarderly, "-Begin Recipe Export-\nTitle: Tea\n"}, {kMrs, kMrsRecipe}},
-                 {"Larderly recipe of input line 1 has no end line: it ends at line 3, where a "
-                  "MRS recipe starts"}},
+                 {"Larderly recipe of input line 1 has no end line: the MRS start line at input "
+                  "line 3 ends it"}},
         ScanCase{"MissingEndLineBeforeTheLastRecipeOfTheFile",
                  "---Begin\nbody\n" + kVittlesRecipe,
                  {{kOther, 1}, {kVittles, 1}},
                  {{kOther, "---Begin\nbody\n"}, {kVittles, kVittlesRecipe}},
-                 {"Other recipe of input line 1 has no end line: it ends at line 3, where a "
-                  "Vittles recipe starts"}},
+                 {"Other recipe of input line 1 has no end line: the Vittles start line at input "
+                  "line 3 ends it"}},
         ScanCase{"LastRecipeCutOffByTheEndOfTheInput",
                  kMrsRecipe + "=====< RECIPE Pie >=====\nbody\n",
                  {{kMrs, 1}, {kVittles, 1}},
@@ -120,10 +120,10 @@ INSTANTIATE_TEST_SUITE_P(
                  {{kMrs, "MRS: MASTER\na\n"},
                   {kVittles, "=====< RECIPE \nb\n"},
                   {kTabulet, "%%%%%%%%%%%%\nc\n"}},
-                 {"MRS recipe of input line 1 has no end line: it ends at line 3, where a Vittles "
-                  "recipe starts",
-                  "Vittles recipe of input line 3 has no end line: it ends at line 5, where a "
-                  "Tabulet recipe starts",
+                 {"MRS recipe of input line 1 has no end line: the Vittles start line at input "
+                  "line 3 ends it",
+                  "Vittles recipe of input line 3 has no end line: the Tabulet start line at input "
+                  "line 5 ends it",
                   "Tabulet recipe of input line 5 has no end line: the end of the input cuts it "
                   "off"}},
         // The same format's start line where its layout cannot hold it.
@@ -131,34 +131,34 @@ INSTANTIATE_TEST_SUITE_P(
                  "-Begin one\nbody\n" + kLarderlyRecipe,
                  {{kLarderly, 2}},
                  {{kLarderly, "-Begin one\nbody\n" + kLarderlyRecipe}},
-                 {"Larderly recipe of input line 1 has no end line: it ends at line 3, where a "
-                  "Larderly recipe starts"}},
+                 {"Larderly recipe of input line 1 has no end line: the Larderly start line at "
+                  "input line 3 ends it"}},
         ScanCase{"SecondMrsStart",
                  "MRS: MASTER one\n" + kMrsRecipe,
                  {{kMrs, 2}},
                  {{kMrs, "MRS: MASTER one\n" + kMrsRecipe}},
-                 {"MRS recipe of input line 1 has no end line: it ends at line 2, where a MRS "
-                  "recipe starts"}},
+                 {"MRS recipe of input line 1 has no end line: the MRS start line at input line 2 "
+                  "ends it"}},
         ScanCase{"SecondVittlesStart",
                  "=====< RECIPE one\n" + kVittlesRecipe,
                  {{kVittles, 2}},
                  {{kVittles, "=====< RECIPE one\n" + kVittlesRecipe}},
-                 {"Vittles recipe of input line 1 has no end line: it ends at line 2, where a "
-                  "Vittles recipe starts"}},
+                 {"Vittles recipe of input line 1 has no end line: the Vittles start line at input "
+                  "line 2 ends it"}},
         ScanCase{"SecondOtherBegin",
                  "---Begin\n---Begin\n---End\n",
                  {{kOther, 2}},
                  {{kOther, "---Begin\n---Begin\n---End\n"}},
-                 {"Other recipe of input line 1 has no end line: it ends at line 2, where a "
-                  "Other recipe starts"}},
+                 {"Other recipe of input line 1 has no end line: the Other start line at input "
+                  "line 2 ends it"}},
         ScanCase{"SecondMealMasterHeader",
                  "MMMMM----- Recipe via Meal-Master (tm) v8.02\n      Title: One\n"
                  "---------- Recipe via Meal-Master (tm) v8.05\n      Title: Two\n-----\n",
                  {{kMealMaster, 2}},
                  {{kMealMaster,
                    kMMFrame + "     Title: One\n" + kMMFrame + "     Title: Two\n" + kMMEnd}},
-                 {"MealMaster recipe of input line 1 has no end line: it ends at line 3, where a "
-                  "MealMaster recipe starts"}},
+                 {"MealMaster recipe of input line 1 has no end line: the MealMaster start line at "
+                  "input line 3 ends it"}},
         // The rows that a CompuChef or Tabulet recipe repeats under its title.
         ScanCase{"CompuChefTitleFrameEndsNothing",
                  kCompuChefRecipe + kCompuChefRecipe,
@@ -175,14 +175,14 @@ INSTANTIATE_TEST_SUITE_P(
                  {{kCompuChef, 2}},
                  {{kCompuChef, "    **********\n    ***** Tea *****\n    **********\n\nbody\n" +
                                    kCompuChefRecipe + "\n"}},
-                 {"CompuChef recipe of input line 1 has no end line: it ends at line 6, where a "
-                  "CompuChef recipe starts"}},
+                 {"CompuChef recipe of input line 1 has no end line: the CompuChef start line at "
+                  "input line 6 ends it"}},
         ScanCase{"TabuletRowAfterAnEmptyLineStartsTheNextRecipe",
                  "%%%%%%%%%%%%\n\n%%%%%%%%%%%%\nrice\n--- \n",
                  {{kTabulet, 2}},
                  {{kTabulet, "%%%%%%%%%%%%\n\n%%%%%%%%%%%%\nrice\n--- \n"}},
-                 {"Tabulet recipe of input line 1 has no end line: it ends at line 3, where a "
-                  "Tabulet recipe starts"}},
+                 {"Tabulet recipe of input line 1 has no end line: the Tabulet start line at input "
+                  "line 3 ends it"}},
         // Only a start line ends a recipe: a marker in the middle is text.
         ScanCase{"RecipeExtInADirectionEndsNothing",
                  "-Begin Recipe Export-\nas in Recipe Extracted before\n-End Recipe Export-\n",
@@ -262,9 +262,13 @@ TEST(AnchoredStart, IsTheScansOwnStartTestAtTheStartOfTheLine) {
       if (kRecipeFormats[f].is_start(line)) scan = f;
     }
     RecipeFormatId anchored = AnchoredStartFormat(line);
-    if (anchored != kFormatCount) EXPECT_EQ(anchored, scan) << line;
+    if (anchored != kFormatCount) {
+      EXPECT_EQ(anchored, scan) << line;
+    }
     // Only Meal-Master's "Recipe Ext" may stand anywhere.
-    if (scan != kMealMaster) EXPECT_EQ(anchored, scan) << line;
+    if (scan != kMealMaster) {
+      EXPECT_EQ(anchored, scan) << line;
+    }
   }
 }
 
