@@ -11,9 +11,10 @@
 #include "platform/console.h"
 #include "platform/fatal.h"
 #include "platform/message_text.h"
-#include "run/input_name.h"
-#include "split/recipe_formats.h"
 #include "recipe/work_file.h"
+#include "run/input_name.h"
+#include "split/cut_off.h"
+#include "split/recipe_formats.h"
 #include "to_compuchef/to_compuchef.h"
 #include "to_larderly/to_larderly.h"
 #include "to_mealmaster/to_mealmaster.h"
@@ -127,20 +128,32 @@ void OpenInputFile() {
 const std::string& InputFileName() { return input_file_name; }
 
 void ScanInput() {
+  StartInputScan();
   Line line;
   for (;;) {
     // The read that meets the end delivers nothing: the buffer still holds a
     // line that has had its tests, and testing it again would count a recipe
-    // twice when its end line is also a start line.
-    if (!ReadInputLine(&line)) break;
-    // Every test sees the buffer as the splitters before it left it.
+    // twice when its end line is also a start line. A splitter that read the
+    // rest of a long end line may have made that read already.
+    if (iInputEndRead || !ReadInputLine(&line)) break;
+    // The rest of a line longer than one read starts nothing.
+    if (iInputContinues) continue;
+    bool started = false;
+    // Every test sees the buffer as the splitters before it left it. A
+    // start line that cut the last recipe off is handed back and tested
+    // again from the first test, as the line of its own that it is.
     for (int f = 0; f < kFormatCount; ++f) {
       if (kRecipeFormats[f].is_start(line.view())) {
+        started = true;
         ++iRecipeCount[f];
-        kRecipeFormats[f].splitter(&line);
+        if (kRecipeFormats[f].splitter(&line) == kStartLineHandedBack) f = -1;
       }
     }
+    if (!started && IsTitleLine(line.view())) WarnTitleOutsideRecipes(iInputWholeLine);
   }
+  int64_t recipes = 0;
+  for (int64_t count : iRecipeCount) recipes += count;
+  if (recipes == 0 && iInputWholeLine > 0) WarnNoRecipe(fpInput->name(), iInputWholeLine);
 }
 
 void PrintSummary() {

@@ -38,7 +38,8 @@ std::vector<std::string> RunSummaryLines() {
 void TellRunSummary() {
   int64_t recipes = 0;
   for (int64_t count : iRecipeCount) recipes += count;
-  if (recipes == 0) {
+  // A file of lines without a recipe was warned about by the scan already.
+  if (recipes == 0 && iInputWholeLine == 0) {
     Warn(ShownName(InputFileName()) + ": no recipe found; the split files are now empty");
   }
   for (const std::string& line : RunSummaryLines()) Tell(line);

@@ -1,83 +1,94 @@
-// Copies one Meal-Master recipe into MEALMAST with a uniform frame: the fixed
-// header in place of the start line, one layout of the servings line,
-// sub-headings opened by exactly 36 dashes, and the fixed end line.
-#include <string>
-
+// Copies one Meal-Master recipe of the extracted layout into MEALMAST with a
+// uniform frame: the fixed header in place of the start line, one layout of
+// the servings line, sub-headings opened by exactly 36 dashes, and the fixed
+// end line. Recipes of today's layout go to their own splitter.
 #include "recipe/fixed_lines.h"
+#include "recipe/sub_heading.h"
+#include "split/cut_off.h"
+#include "split/mealmaster_frame.h"
+#include "split/mealmaster_today.h"
 #include "split/recipe_formats.h"
 #include "split/splitters.h"
-#include "recipe/sub_heading.h"
 
 namespace {
 
 constexpr std::string_view kServingsMarker = "Servings:";
+// A start line that holds this is of the extracted layout.
+constexpr std::string_view kExtractedMarker = "Recipe Ext";
 
-// Reads an integer the way a text-to-integer conversion does: blanks first,
-// one sign, then digits; no digits give 0. Values past what fits are held at
-// the widest value, so a large count is shown as large, never wrapped.
-int64_t LeadingInteger(std::string_view text) {
-  size_t i = 0;
-  while (i < text.size() && (text[i] == ' ' || (text[i] >= '\t' && text[i] <= '\r'))) ++i;
-  bool negative = false;
-  if (i < text.size() && (text[i] == '-' || text[i] == '+')) negative = text[i++] == '-';
-  int64_t value = 0;
-  constexpr int64_t kLimit = 999999999999999999;
-  for (; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i) {
-    if (value < kLimit / 10) value = value * 10 + (text[i] - '0');
-  }
-  return negative ? -value : value;
+// The header waits for the line end of the empty line under it; any other
+// line after the start line, or none, gets a line end of its own first.
+bool EndsTheHeaderLine(std::string_view line) {
+  return line.ends_with('\n') && line.find_first_not_of(' ') == line.size() - 1;
 }
 
-// "  Servings: " and the number, with one blank more for a single digit.
-void WriteServingsLine(DosFile& out, std::string_view line, size_t marker_at) {
+// The number starts one character after the colon, whatever that character is.
+int64_t ServingsAfterMarker(std::string_view line, size_t marker_at) {
   size_t value_at = marker_at + kServingsMarker.size() + 1;
-  std::string_view value =
-      value_at < line.size() ? line.substr(value_at) : std::string_view();
-  int64_t servings = LeadingInteger(value);
-  std::string text = "  Servings: ";
-  if (servings <= 9) text += ' ';
-  text += std::to_string(servings);
-  text += '\n';
-  out.Write(text);
+  return value_at < line.size() ? LeadingInteger(line.substr(value_at)) : 0;
 }
 
-bool IsTitleLine(std::string_view line) { return StartsWith(line, "     Title"); }
+bool IsTitleAtIndexTwo(std::string_view line) { return StartsWith(line, "     Title"); }
 
 }  // namespace
 
 int SplitMealMasterRecipe(Line* line) {
+  if (!Contains(line->view(), kExtractedMarker)) return SplitTodaysMealMasterRecipe(line);
   DosFile& out = *fpSplit[kMealMaster];
+  const int64_t start_line = iInputWholeLine;
   int line_index = 1;
+  bool header_line_open = true;
+  // A start line longer than one read is replaced whole, its rest with it.
+  bool in_start_line = true;
   out.Write(szMMHeader);
   for (;;) {
     line->Clear();
-    if (!ReadInputLine(line)) return 0;
+    if (!ReadInputLine(line)) {
+      if (header_line_open) out.Write("\n");
+      WarnCutOffByEnd(kMealMaster, start_line);
+      return 0;
+    }
     std::string_view text = line->view();
+    // The rest of a longer line is copied as it comes and never tested.
+    if (iInputContinues) {
+      if (!in_start_line) out.Write(text);
+      continue;
+    }
+    in_start_line = false;
+    if (header_line_open) {
+      header_line_open = false;
+      if (!EndsTheHeaderLine(text)) out.Write("\n");
+    }
 
+    if (RecipeFormatId next = AnchoredStartFormat(text); next != kFormatCount) {
+      // A start line that the dash-or-plus rule takes for an end keeps the
+      // end line it has always got.
+      if (text[0] == '-' || text[0] == '+') WriteMealMasterEnd(out);
+      WarnCutOffByStart(kMealMaster, start_line, next, iInputWholeLine);
+      return kStartLineHandedBack;
+    }
     if (size_t at = text.find(kServingsMarker); at != std::string_view::npos) {
-      WriteServingsLine(out, text, at);
+      WriteServingsLine(out, ServingsAfterMarker(text, at));
       ++line_index;
       continue;
     }
     if (StartsWith(text, "--- ")) {
-      out.Write(szMMEnd);
-      out.Write("\n");
+      WriteMealMasterEnd(out);
+      TakeRestOfLine(line, nullptr);
       return 0;
     }
-    if (text.empty() || text[0] == '-' || text[0] == '+') {
+    if (text[0] == '-' || text[0] == '+') {
       size_t run = DashOrPlusRun(text);
       if (run < 2 || run > 49) {
-        out.Write(szMMEnd);
-        out.Write("\n");
+        WriteMealMasterEnd(out);
+        TakeRestOfLine(line, nullptr);
         return 0;
       }
-      std::string heading;
-      BuildSubHeading(text.substr(run), heading);
-      line->Assign(heading);
-      out.Write(line->view());
+      // Written whole, however long: the rest of a longer line follows it.
+      WriteSubHeading(out, text.substr(run));
       continue;
     }
-    if (line_index == 2 && IsTitleLine(text)) out.Write("\n");
+    if (line_index == 2 && IsTitleAtIndexTwo(text)) out.Write("\n");
     out.Write(text);
     ++line_index;
   }

@@ -15,9 +15,30 @@ bool IsMrsStart(std::string_view line) { return StartsWith(line, "MRS: MASTER");
 bool IsVittlesStart(std::string_view line) { return StartsWith(line, "=====< RECIPE "); }
 bool IsOtherStart(std::string_view line) { return StartsWith(line, "---Begin"); }
 bool IsTabuletStart(std::string_view line) { return StartsWith(line, "%%%%%%%%%%%%"); }
-bool IsMealMasterStart(std::string_view line) { return Contains(line, "Recipe Ext"); }
+// The extracted layout names itself anywhere in its start line; today's
+// headers begin with their frame.
+bool IsMealMasterStart(std::string_view line) {
+  return Contains(line, "Recipe Ext") || IsMealMasterHeader(line);
+}
+
+char LowerCase(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
+
+// `lower` (in lower case) occurs in the line in any letter case.
+bool ContainsInAnyCase(std::string_view line, std::string_view lower) {
+  for (size_t at = 0; at + lower.size() <= line.size(); ++at) {
+    size_t k = 0;
+    while (k < lower.size() && LowerCase(line[at + k]) == lower[k]) ++k;
+    if (k == lower.size()) return true;
+  }
+  return false;
+}
 
 }  // namespace
+
+bool IsMealMasterHeader(std::string_view line) {
+  return (StartsWith(line, "-----") || StartsWith(line, "MMMMM")) &&
+         ContainsInAnyCase(line, "meal-master");
+}
 
 const RecipeFormat kRecipeFormats[kFormatCount] = {
     {"Larderly", "LARDERLY", " Larderly Recipes\n", IsLarderlyStart, SplitLarderlyRecipe},
@@ -32,6 +53,10 @@ const RecipeFormat kRecipeFormats[kFormatCount] = {
 std::unique_ptr<DosFile> fpInput;
 std::unique_ptr<DosFile> fpSplit[kFormatCount];
 int64_t iInputLine = 0;
+int64_t iInputWholeLine = 0;
+int iInputContinues = 0;
+int iInputLineOpen = 0;
+int iInputEndRead = 0;
 int64_t iRecipeCount[kFormatCount] = {};
 
 int OpenSplitFiles() {
@@ -53,9 +78,39 @@ int OpenSplitFiles() {
   return 0;
 }
 
+void StartInputScan() {
+  iInputLine = 0;
+  iInputWholeLine = 0;
+  iInputContinues = 0;
+  iInputLineOpen = 0;
+  iInputEndRead = 0;
+}
+
 bool ReadInputLine(Line* line) {
   bool delivered = fpInput->ReadLine(*line);
   ++iInputLine;
   ConsoleProgress(iInputLine);
-  return delivered;
+  if (!delivered) {
+    iInputLineOpen = 0;
+    return false;
+  }
+  iInputContinues = iInputLineOpen;
+  if (!iInputContinues) ++iInputWholeLine;
+  // A shorter piece without a line end is the end of the input.
+  iInputLineOpen = line->length >= Line::kReadLimit && line->text[line->length - 1] != '\n';
+  return true;
+}
+
+void TakeRestOfLine(Line* line, DosFile* copy_to) {
+  if (!iInputLineOpen) return;
+  const Line first = *line;
+  while (iInputLineOpen) {
+    line->Clear();
+    if (!ReadInputLine(line)) {
+      iInputEndRead = 1;
+      break;
+    }
+    if (copy_to != nullptr) copy_to->Write(line->view());
+  }
+  *line = first;
 }

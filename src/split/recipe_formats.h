@@ -32,6 +32,10 @@ struct RecipeFormat {
 
 extern const RecipeFormat kRecipeFormats[kFormatCount];
 
+// A header of the Meal-Master files written today: five dashes or five
+// capital M's, and "Meal-Master" in any letter case further on.
+bool IsMealMasterHeader(std::string_view line);
+
 // The first `n` characters of the line equal the first `n` of `marker`; a
 // shorter line never matches.
 inline bool StartsWithFirst(std::string_view line, std::string_view marker, size_t n) {
@@ -49,6 +53,18 @@ extern std::unique_ptr<DosFile> fpInput;
 extern std::unique_ptr<DosFile> fpSplit[kFormatCount];
 // The number of reads of the input file, shown on the progress line.
 extern int64_t iInputLine;
+// Where the text of the last read that delivered any stands: the number of
+// the input line it belongs to, as an editor counts lines; 1 in
+// iInputContinues when it goes on with a line that an earlier read began
+// (the part of a longer line after its first 79 characters); 1 in
+// iInputLineOpen when it filled the read without reaching its line end, so
+// that the next read goes on with the same line.
+extern int64_t iInputWholeLine;
+extern int iInputContinues;
+extern int iInputLineOpen;
+// 1 once a splitter, reading the rest of the line that ended its recipe,
+// has met the end of the input: that read stands for the scan's last one.
+extern int iInputEndRead;
 // Recipes found per format.
 extern int64_t iRecipeCount[kFormatCount];
 
@@ -58,8 +74,17 @@ extern int64_t iRecipeCount[kFormatCount];
 // read-only file of that name included.
 int OpenSplitFiles();
 
+// Sets the reads and the input position to the start of the input.
+void StartInputScan();
+
 // Reads the next input line into `line` (not cleared first), counts the read
 // and shows the progress line. False when the read met the end of the input.
 bool ReadInputLine(Line* line);
+
+// Reads the rest of the line whose first piece is in `line`, when it goes on
+// past that piece, and writes it to `copy_to` (nowhere when null: the line
+// is one that a fixed line replaces). The first piece is left in `line`, as
+// the scan's later tests expect the line that ended a recipe.
+void TakeRestOfLine(Line* line, DosFile* copy_to);
 
 #endif  // RECXLATE_SPLIT_RECIPE_FORMATS_H_

@@ -2,6 +2,7 @@
 // split file and the line that ends the recipe.
 #include "split/splitters.h"
 
+#include "split/cut_off.h"
 #include "split/recipe_formats.h"
 
 namespace {
@@ -10,6 +11,9 @@ struct SimpleSplit {
   RecipeFormatId format;
   bool (*is_end)(std::string_view line);
   bool empty_line_after_end;
+  // The start line's row stands once more under the title (the CompuChef
+  // asterisks, the Tabulet percent signs), where it ends nothing.
+  bool title_framed_by_start_row;
 };
 
 bool IsLarderlyEnd(std::string_view line) { return Contains(line, "-End Rec"); }
@@ -17,35 +21,69 @@ bool IsCompuChefEnd(std::string_view line) { return StartsWith(line, "    *** Re
 bool IsDashBlankEnd(std::string_view line) { return StartsWith(line, "--- "); }
 bool IsOtherEnd(std::string_view line) { return StartsWith(line, "---End"); }
 
+// The row that closes the title frame comes second after the start line,
+// third at the most for a title of two lines, and before any empty line.
+constexpr int kLastTitleFrameLine = 3;
+
+bool IsBlank(std::string_view line) {
+  return line.find_first_not_of(" \n") == std::string_view::npos;
+}
+
 // Copies the start line and every further line up to and including the end
-// line. The end of the input inside the recipe ends the copy quietly.
+// line. The end of the input inside the recipe ends the copy; so does a line
+// that starts another recipe, which goes back to the scan.
 int CopyRecipe(Line* line, const SimpleSplit& split) {
   DosFile& out = *fpSplit[split.format];
+  const int64_t start_line = iInputWholeLine;
   out.Write(line->view());
+  int lines_after_start = 0;
+  bool title_frame_due = split.title_framed_by_start_row;
   for (;;) {
     line->Clear();
-    if (!ReadInputLine(line)) return 0;
-    out.Write(line->view());
-    if (split.is_end(line->view())) {
+    if (!ReadInputLine(line)) {
+      WarnCutOffByEnd(split.format, start_line);
+      return 0;
+    }
+    std::string_view text = line->view();
+    // The rest of a longer line is copied as it comes and never tested.
+    if (iInputContinues) {
+      out.Write(text);
+      continue;
+    }
+    ++lines_after_start;
+    if (split.is_end(text)) {
+      out.Write(text);
+      TakeRestOfLine(line, &out);
       if (split.empty_line_after_end) out.Write("\n");
       return 0;
     }
+    if (RecipeFormatId next = AnchoredStartFormat(text); next != kFormatCount) {
+      bool frames_title =
+          next == split.format && title_frame_due && lines_after_start <= kLastTitleFrameLine;
+      if (!frames_title) {
+        WarnCutOffByStart(split.format, start_line, next, iInputWholeLine);
+        return kStartLineHandedBack;
+      }
+      title_frame_due = false;
+    }
+    if (IsBlank(text)) title_frame_due = false;
+    out.Write(text);
   }
 }
 
 }  // namespace
 
 int SplitLarderlyRecipe(Line* line) {
-  return CopyRecipe(line, {kLarderly, IsLarderlyEnd, false});
+  return CopyRecipe(line, {kLarderly, IsLarderlyEnd, false, false});
 }
 int SplitCompuChefRecipe(Line* line) {
-  return CopyRecipe(line, {kCompuChef, IsCompuChefEnd, true});
+  return CopyRecipe(line, {kCompuChef, IsCompuChefEnd, true, true});
 }
-int SplitMrsRecipe(Line* line) { return CopyRecipe(line, {kMrs, IsDashBlankEnd, false}); }
+int SplitMrsRecipe(Line* line) { return CopyRecipe(line, {kMrs, IsDashBlankEnd, false, false}); }
 int SplitVittlesRecipe(Line* line) {
-  return CopyRecipe(line, {kVittles, IsDashBlankEnd, false});
+  return CopyRecipe(line, {kVittles, IsDashBlankEnd, false, false});
 }
-int SplitOtherRecipe(Line* line) { return CopyRecipe(line, {kOther, IsOtherEnd, false}); }
+int SplitOtherRecipe(Line* line) { return CopyRecipe(line, {kOther, IsOtherEnd, false, false}); }
 int SplitTabuletRecipe(Line* line) {
-  return CopyRecipe(line, {kTabulet, IsDashBlankEnd, false});
+  return CopyRecipe(line, {kTabulet, IsDashBlankEnd, false, true});
 }

@@ -34,22 +34,28 @@ std::string_view TextFrom(std::string_view line, size_t match, size_t from) {
 }
 
 // Appends `szLDKeywords` and the blank-separated pieces of `list` joined by
-// ", ". Only blanks separate: commas stay in their pieces. The line end is
-// never a piece, so no keyword is cut to make room for it and no ", " is
-// left dangling before it.
-void AppendKeywordList(std::string& out, std::string_view list) {
+// ", ". Only blanks separate, and commas stay in their pieces, unless
+// `commas_separate` is set and the list holds one: then only commas do. The
+// line end is never a piece, so no keyword is cut to make room for it and
+// no ", " is left dangling before it.
+void AppendKeywordList(std::string& out, std::string_view list, bool commas_separate) {
   out += szLDKeywords;
+  // A list written with commas keeps its categories of several words whole.
+  const char separator = commas_separate && list.find(',') != kNoMatch ? ',' : ' ';
   bool first = true;
   size_t at = 0;
   while (at < list.size()) {
-    size_t blank = list.find(' ', at);
-    if (blank == kNoMatch) blank = list.size();
-    if (blank > at) {
+    size_t end = list.find(separator, at);
+    if (end == kNoMatch) end = list.size();
+    std::string_view piece = list.substr(at, end - at);
+    size_t text = piece.find_first_not_of(' ');
+    if (text != kNoMatch) {
+      piece = piece.substr(text, piece.find_last_not_of(' ') - text + 1);
       if (!first) out += ", ";
-      out.append(list.substr(at, blank - at));
+      out.append(piece);
       first = false;
     }
-    at = blank + 1;
+    at = end + 1;
   }
 }
 
@@ -107,7 +113,7 @@ void WriteBody(FilterState& state, const LineAction& action, std::string_view li
       bool had_line_end = list.ends_with('\n');
       if (had_line_end) list.remove_suffix(1);
       state.built.clear();
-      AppendKeywordList(state.built, list);
+      AppendKeywordList(state.built, list, action.commas_separate);
       if (had_line_end && action.keep_line_end) state.built += '\n';
       state.built += '\n';
       state.out.Write(state.built);

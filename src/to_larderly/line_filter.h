@@ -37,6 +37,7 @@ struct LineAction {
   std::string_view prefix = {};  // kTextFrom: written before the text taken
   size_t from = 1;               // the text from this character of the match on (1 = its first)
   bool keep_line_end = false;    // kKeywordList: the list keeps the categories line's line end
+  bool commas_separate = false;  // kKeywordList: a list that holds commas is split at them
   std::string_view then[2] = {};  // fixed lines written after, each followed by "\n"
 };
 
@@ -64,8 +65,13 @@ consteval LineAction TextFrom(std::string_view prefix, size_t from) {
 }
 // The list from the `from`-th character of the match on, rebuilt as
 // `szLDKeywords` and its blank-separated pieces joined by ", ", then "\n".
-consteval LineAction KeywordList(size_t from, bool keep_line_end) {
-  return {.body = LineAction::kKeywordList, .from = from, .keep_line_end = keep_line_end};
+// With `commas_separate`, a list that holds a comma is split at its commas
+// instead, each piece without the blanks around it.
+consteval LineAction KeywordList(size_t from, bool keep_line_end, bool commas_separate = false) {
+  return {.body = LineAction::kKeywordList,
+          .from = from,
+          .keep_line_end = keep_line_end,
+          .commas_separate = commas_separate};
 }
 // `action`, followed by the fixed lines `first` (and `second`), each with "\n".
 consteval LineAction Then(LineAction action, std::string_view first,

@@ -14,6 +14,8 @@ namespace {
 constexpr bool kKeepLineEnd = true;
 // The keywords line is ended by the "\n" written after it.
 constexpr bool kDropLineEnd = false;
+// A Meal-Master list written with commas ("Main dish, Beef") is split at them.
+constexpr bool kCommasWhenPresent = true;
 
 // Meal-Master: the title is anchored on the last five blanks before
 // "Title:", so it comes out as one blank, "Title: " and the title.
@@ -21,7 +23,7 @@ constexpr LineRule kMealMasterRules[] = {
     {First(31, szMMHeader), WriteBegin()},
     {First(70, szMMEnd), WriteEnd()},
     {Anywhere(szMMTitle), TextFrom("", 5)},
-    {Anywhere(szMMCategories), KeywordList(12, kKeepLineEnd)},
+    {Anywhere(szMMCategories), KeywordList(12, kKeepLineEnd, kCommasWhenPresent)},
     {AnyOtherLine(), Copied()},
 };
 

@@ -326,16 +326,20 @@ TEST(RunSummary, InputWithoutRecipesIsWarnedAboutSinceEverySplitFileIsNowEmpty) 
                                "recxlate: VITTLES holds 0 recipes",
                                "recxlate: OTHER holds 0 recipes",
                                "recxlate: 1 warning in this run"};
-  for (const char* name : {"IN.TXT", "NOTES.TXT"}) {
-    SCOPED_TRACE(name);
-    Outcome outcome = RunFresh({"MM"}, std::string(name) + "\n", empty_input);
+  struct Case {
+    const char* name;
+    std::string warning;
+  };
+  for (const Case& c :
+       {Case{"IN.TXT", "recxlate: IN.TXT: no recipe found; the split files are now empty"},
+        Case{"NOTES.TXT", "recxlate: NOTES.TXT holds no recipe: none of its 2 lines starts one "
+                          "of the seven formats; the split files are now empty"}}) {
+    SCOPED_TRACE(c.name);
+    Outcome outcome = RunFresh({"MM"}, std::string(c.name) + "\n", empty_input);
     EXPECT_EQ(outcome.run.exit_code, 0);
     EXPECT_EQ(FromSummary(outcome.run.output),
               SummaryText(0, 0, 0, 0, 0, 0, 0, 0) + "\n\nEnd of conversions to MealMaster\n");
-    EXPECT_EQ(ErrorLines(outcome.run.errors),
-              Joined({"recxlate: " + std::string(name) +
-                      ": no recipe found; the split files are now empty"},
-                     empty_summary));
+    EXPECT_EQ(ErrorLines(outcome.run.errors), Joined({c.warning}, empty_summary));
   }
 }
 

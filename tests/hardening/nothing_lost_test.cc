@@ -74,26 +74,42 @@ class CollectionMaker {
                                          "MMMMM----- Recipe Extracted from Meal-Master"};
     static const char* const kEnd[] = {"-End Recipe Export-", "    *** Recipe Via Compu-Chef",
                                        "--- ", "--- ", "---End", "--- ", ""};
-    static const char* const kStartInside[] = {"-Begin", "    **********", "MRS: MASTER",
-                                               "=====< RECIPE x", "---Begin", "%%%%%%%%%%%%"};
-    Line(kStart[format] + (Pick(0, 1) ? Words() : ""));
+    static const char* const kStartInside[] = {
+        "-Begin", "    **********", "MRS: MASTER", "=====< RECIPE x", "---Begin", "%%%%%%%%%%%%",
+        "---------- Recipe via Meal-Master (tm) v8.05", "MMMMM----- Recipe via Meal-Master"};
+    // Meal-Master recipes come in the extracted layout and in today's.
+    bool today = format == kModelMealMaster && Pick(0, 1);
+    if (today) {
+      Line(Pick(0, 1) ? "---------- Recipe via Meal-Master (tm) v8.05" : "MMMMM----- Meal-Master");
+    } else {
+      Line(kStart[format] + (Pick(0, 1) ? Words() : ""));
+    }
     int body = Pick(0, 8);
     for (int i = 0; i < body; ++i) {
       int kind = Pick(0, 9);
       if (kind == 0) {
-        // Another format's start line inside a recipe belongs to the recipe.
-        Line(kStartInside[Pick(0, 5)] + Words());
-      } else if (format == kModelMealMaster && kind < 4) {
-        static const char* const kMealMasterLines[] = {"     Title: Stew", "Categories: Main",
-                                                       "  Servings: 6", "   2 c  beef",
-                                                       "-----Sauce-----", "+-+-+ mixed run"};
-        Line(kMealMasterLines[Pick(0, 5)]);
+        // Another recipe's start line inside a recipe ends it.
+        Line(kStartInside[Pick(0, 7)] + Words());
+      } else if (format == kModelMealMaster && kind < 5) {
+        // Two-column lines: the right half starts after the blank at column 41.
+        static const std::string kMealMasterLines[] = {
+            "     Title: Stew", "Categories: Main", "  Servings: 6", "   2 c  beef",
+            "-----Sauce-----", "+-+-+ mixed run", "      Title: Stew", " Categories: Main, Side",
+            "      Yield: 4 servings", "      Yield: 1 loaf", "MMMMM-----TOPPING-----",
+            "      2 c  Flour" + std::string(25, ' ') + "      1 ts Salt",
+            "           - sifted" + std::string(22, ' ') + "           - fine",
+            std::string(41, ' ') + "      1 c  Milk", "      1 T  Butter   ", " ", "-----",
+            "MMMMM"};
+        Line(kMealMasterLines[Pick(0, std::size(kMealMasterLines) - 1)]);
       } else {
         Line(Words());
       }
     }
     if (may_be_cut_off && Pick(0, 4) == 0) return;
-    if (format == kModelMealMaster) {
+    if (today) {
+      static const char* const kTodaysEnd[] = {"-----", "MMMMM", "-----   "};
+      Line(Pick(0, 3) ? kTodaysEnd[Pick(0, 2)] : std::string(Pick(50, 90), '-'));
+    } else if (format == kModelMealMaster) {
       Line(Pick(0, 1) ? std::string(77, '-') : "--- " + Words());
     } else {
       Line(kEnd[format] + Words());
@@ -215,17 +231,39 @@ TEST(NothingLost, ScanModelFollowsTheFormatRulesOnHandWorkedCases) {
   EXPECT_EQ(scan.count[hardening::kModelLarderly], 1);
   EXPECT_EQ(scan.split[hardening::kModelLarderly], "-Begin a\n-Begin b -End Rec\n");
   EXPECT_EQ(scan.reads, 3);
-  // An MRS end line that holds "Recipe Ext" starts a Meal-Master recipe too;
-  // a CompuChef recipe gets one empty line after its end line.
+  // An MRS end line that holds "Recipe Ext" starts a Meal-Master recipe too,
+  // which the CompuChef start line then cuts off; a CompuChef recipe gets
+  // one empty line after its end line.
   scan = hardening::ModelScan("MRS: MASTER\n--- Recipe Ext\n    **********\n    *** Recipe\n");
   EXPECT_EQ(scan.count[hardening::kModelMrs], 1);
   EXPECT_EQ(scan.count[kModelMealMaster], 1);
-  EXPECT_EQ(scan.count[hardening::kModelCompuChef], 0);
+  EXPECT_EQ(scan.count[hardening::kModelCompuChef], 1);
   EXPECT_EQ(scan.split[hardening::kModelMrs], "MRS: MASTER\n--- Recipe Ext\n");
-  // A line of 86 characters is two pieces; the second begins with the end.
+  EXPECT_EQ(scan.split[kModelMealMaster],
+            "------------- Recipe Extracted from Meal-Master (tm) v6.14 ------------------\n");
+  EXPECT_EQ(scan.split[hardening::kModelCompuChef], "    **********\n    *** Recipe\n\n");
+  // A line of 86 characters is one line read in two pieces: the end marker
+  // past its 79th character ends nothing. The splitter's read and the
+  // scan's both meet the end.
   scan = hardening::ModelScan("---Begin\n" + std::string(79, 'a') + "---End\n");
   EXPECT_EQ(scan.split[hardening::kModelOther], "---Begin\n" + std::string(79, 'a') + "---End\n");
-  EXPECT_EQ(scan.reads, 4);
+  EXPECT_EQ(scan.reads, 5);
+  // A Larderly recipe without its end line ends where the MRS recipe starts.
+  scan = hardening::ModelScan("-Begin a\nx\nMRS: MASTER\n--- \n");
+  EXPECT_EQ(scan.count[hardening::kModelLarderly], 1);
+  EXPECT_EQ(scan.count[hardening::kModelMrs], 1);
+  EXPECT_EQ(scan.split[hardening::kModelLarderly], "-Begin a\nx\n");
+  EXPECT_EQ(scan.split[hardening::kModelMrs], "MRS: MASTER\n--- \n");
+  // Today's Meal-Master layout in the frame of MEALMAST, two columns one
+  // ingredient a line, the left column first.
+  scan = hardening::ModelScan(
+      "---------- Recipe via Meal-Master (tm) v8.05\n \n      Title: Tea\n      Yield: 2\n"
+      "      2 c  Flour" + std::string(25, ' ') + "      1 ts Salt\n      1 c  Milk\n-----\n");
+  EXPECT_EQ(scan.split[kModelMealMaster],
+            "------------- Recipe Extracted from Meal-Master (tm) v6.14 ------------------"
+            "\n\n     Title: Tea\n  Servings:  2\n      2 c  Flour\n      1 c  Milk\n"
+            "      1 ts Salt\n" +
+                std::string(77, '-') + "\n");
   // A Meal-Master recipe gets the fixed header and end line, an empty line
   // before a title that comes second, one servings layout (the character
   // after the colon is skipped) and sub-headings of 36 dashes.

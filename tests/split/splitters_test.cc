@@ -45,8 +45,8 @@ INSTANTIATE_TEST_SUITE_P(
                     "    ***********\nbody\n    *** Recipe Via\nafter\n",
                     "    ***********\nbody\n    *** Recipe Via\n\n", "    *** Recipe Via\n"},
         EndRuleCase{"MrsEndsAtDashesAndBlank", SplitMrsRecipe, kMrs,
-                    "MRS: MASTER\n---End\n----\n---Begin\n--- \nafter\n",
-                    "MRS: MASTER\n---End\n----\n---Begin\n--- \n", "--- \n"},
+                    "MRS: MASTER\n---End\n----\n--- \nafter\n",
+                    "MRS: MASTER\n---End\n----\n--- \n", "--- \n"},
         EndRuleCase{"VittlesEndsAtDashesAndBlank", SplitVittlesRecipe, kVittles,
                     "=====< RECIPE >\nbody\n--- end\n", "=====< RECIPE >\nbody\n--- end\n",
                     "--- end\n"},
@@ -57,9 +57,18 @@ INSTANTIATE_TEST_SUITE_P(
                     "---Begin\n--- not yet\n----\n---End\n", "---End\n"},
         EndRuleCase{"CutOffRecipeKeepsItsLinesAndLastFragment", SplitOtherRecipe, kOther,
                     "---Begin\nline\nlast", "---Begin\nline\nlast", ""},
-        EndRuleCase{"EndMarkerAtStartOfSecondPieceEndsTheRecipe", SplitOtherRecipe, kOther,
+        // A line is a line however long: what follows its 79th character is
+        // copied and never tested.
+        EndRuleCase{"EndMarkerPastThe79thCharacterEndsNothing", SplitOtherRecipe, kOther,
                     "---Begin\n" + std::string(79, 'x') + "---End\nafter\n",
-                    "---Begin\n" + std::string(79, 'x') + "---End\n", "---End\n"}),
+                    "---Begin\n" + std::string(79, 'x') + "---End\nafter\n", ""},
+        EndRuleCase{"LongEndLineIsCopiedWholeAndLeftAsItBegins", SplitOtherRecipe, kOther,
+                    "---Begin\n---End" + std::string(90, 'y') + "\nafter\n",
+                    "---Begin\n---End" + std::string(90, 'y') + "\n",
+                    "---End" + std::string(73, 'y')},
+        EndRuleCase{"LongStartLineIsCopiedWhole", SplitVittlesRecipe, kVittles,
+                    "=====< RECIPE " + std::string(65, 'n') + "--- x\nbody\n--- \n",
+                    "=====< RECIPE " + std::string(65, 'n') + "--- x\nbody\n--- \n", "--- \n"}),
     [](const testing::TestParamInfo<EndRuleCase>& info) { return info.param.name; });
 
 TEST(SplitterEndRule, InputEndingInsideTheRecipeLeavesAnEmptyBuffer) {
@@ -90,6 +99,18 @@ TEST(StartTests, RecogniseEachFormatByItsStartLineOnly) {
       {"text Recipe Extracted\n", kMealMaster},
       {"recipe ext\n", kFormatCount},
       {" -Begin\n", kFormatCount},
+      // Today's Meal-Master headers: five dashes or five M's, and the name.
+      {"---------- Recipe via Meal-Master (tm) v8.05\n", kMealMaster},
+      {"MMMMM----- Recipe via Meal-Master (tm) v8.02\n", kMealMaster},
+      {"----- Recipe in Meal-Master Importable Format -----\n", kMealMaster},
+      {"MMMMM----- MEAL-MASTER\n", kMealMaster},
+      {"-----meal-master\n", kMealMaster},
+      {"---- Recipe via Meal-Master (tm) v8.05\n", kFormatCount},
+      {"MMMM----- Recipe via Meal-Master (tm) v8.02\n", kFormatCount},
+      {" ---------- Recipe via Meal-Master (tm) v8.05\n", kFormatCount},
+      {"---------- Recipe via MealMaster\n", kFormatCount},
+      {"-----\n", kFormatCount},
+      {"MMMMM\n", kFormatCount},
   };
   for (const StartCase& c : cases) {
     int found = kFormatCount;
@@ -115,12 +136,35 @@ TEST(StartTests, LaterTestsSeeTheLineThatTheSplitterLeft) {
   EXPECT_EQ(iInputLine, 7);  // six lines and the read that met the end
 }
 
-TEST(StartTests, StartLineInsideAnotherRecipeIsNeitherCountedNorSplit) {
+TEST(StartTests, StartLineInsideAnotherRecipeEndsItAndIsCountedAndSplit) {
   SplitFixture fixture("MRS: MASTER\n---Begin\n--- \n");
   ScanInput();
   EXPECT_EQ(iRecipeCount[kMrs], 1);
+  EXPECT_EQ(iRecipeCount[kOther], 1);
+  EXPECT_EQ(fixture.Output(kMrs), "MRS: MASTER\n");
+  EXPECT_EQ(fixture.Output(kOther), "---Begin\n--- \n");
+}
+
+TEST(StartTests, RestOfALongLineOutsideRecipesStartsNothing) {
+  SplitFixture fixture(std::string(79, ' ') + "---Begin\nnot a recipe\n");
+  ScanInput();
   EXPECT_EQ(iRecipeCount[kOther], 0);
-  EXPECT_EQ(fixture.Output(kOther), "");
+  EXPECT_EQ(iInputLine, 4);  // two pieces, one line, and the read that met the end
+}
+
+}  // namespace
+
+namespace {
+
+TEST(StartTests, ReadThatMeetsTheEndInTheRestOfAnEndLineIsTheScansLast) {
+  // The end line fills two reads; the splitter's third read, for the rest
+  // of it, meets the end of the input, and the scan reads no more.
+  const std::string end_line = "---End" + std::string(73, 'y') + std::string(79, 'z');
+  SplitFixture fixture("---Begin\n" + end_line);
+  ScanInput();
+  EXPECT_EQ(iRecipeCount[kOther], 1);
+  EXPECT_EQ(fixture.Output(kOther), "---Begin\n" + end_line);
+  EXPECT_EQ(iInputLine, 4);
 }
 
 }  // namespace

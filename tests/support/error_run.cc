@@ -55,6 +55,18 @@ ErrorRun RunKeepingErrors(const std::string& dir, const std::vector<std::string>
   return run;
 }
 
+std::string WithoutRunSummary(const std::string& errors) {
+  static constexpr std::string_view kWarningsLineEnd = " in this run\n";
+  static constexpr int kSummaryLines = 8;  // seven split files and the warnings
+  if (!errors.ends_with(kWarningsLineEnd)) return errors;
+  size_t at = errors.size();
+  for (int i = 0; i < kSummaryLines && at > 0; ++i) {
+    size_t line_start = errors.rfind('\n', at - 2);
+    at = line_start == std::string::npos ? 0 : line_start + 1;
+  }
+  return errors.substr(0, at);
+}
+
 std::vector<std::string> ErrorLines(const std::string& errors) {
   std::vector<std::string> lines;
   size_t start = 0;

@@ -22,6 +22,11 @@ ErrorRun RunKeepingErrors(const std::string& dir, const std::vector<std::string>
 // one comes back with "<no line end>" after it.
 std::vector<std::string> ErrorLines(const std::string& errors);
 
+// Standard error without the summary that ends every run that was not
+// stopped (a line per split file, then the count of warnings), for tests of
+// the warnings that come before it.
+std::string WithoutRunSummary(const std::string& errors);
+
 // A folder of its own inside a scratch folder (so that its ".." is no shared
 // /tmp), whose entries, "." and ".." all show 03:04 am on 01/02/126 in the
 // listing once Settle has run.

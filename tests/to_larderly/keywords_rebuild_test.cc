@@ -51,9 +51,16 @@ KeywordsCase CompuChef(const char* name, std::string line, std::string expected)
 INSTANTIATE_TEST_SUITE_P(
     MealMasterToLarderly, KeywordsRebuild,
     testing::Values(
-        // Every keywords line is followed by an empty line.
-        MealMaster("MultiWordCategoryBecomesSeparateKeywords", " Categories: Main dish, Beef\n",
-                   "Keywords: Main, dish,, Beef\n\n"),
+        // Every keywords line is followed by an empty line. A list with
+        // commas is split at them, so a category of two words stays one.
+        MealMaster("CommasSeparateWhenTheListHasThem", " Categories: Main dish, Beef\n",
+                   "Keywords: Main dish, Beef\n\n"),
+        MealMaster("BlanksAroundCommasAndEmptyPiecesGo", "Categories:  Soup ,, Main dish ,\n",
+                   "Keywords: Soup, Main dish\n\n"),
+        MealMaster("OneCategoryOfTwoWordsBeforeAComma", "Categories: Main dish,\n",
+                   "Keywords: Main dish\n\n"),
+        MealMaster("WithoutCommasEveryWordIsAKeyword", " Categories: Main dish Beef\n",
+                   "Keywords: Main, dish, Beef\n\n"),
         MealMaster("SingleCategory", "Categories: Soup\n", "Keywords: Soup\n\n"),
         MealMaster("NothingAfterTheMarker", "Categories: \n", "Keywords: \n\n"),
         MealMaster("LastCategoryRunsIntoTheLineEnd", "Categories: Main Beef\n",

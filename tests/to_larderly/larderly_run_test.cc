@@ -94,7 +94,7 @@ const std::string kLarderlyRecipe =
 const std::string kFromMealMaster = kBegin +
                                     "\n"
                                     " Title: Stew\n"
-                                    "Keywords: Main, dish,, Beef\n"
+                                    "Keywords: Main dish, Beef\n"
                                     "\n"
                                     "  Servings:  4\n"
                                     "\n"
@@ -204,7 +204,7 @@ TEST(LarderlyConversionRun, WithoutOtherFormatsOnlyTheClosingMessageIsPrinted) {
 // A real export: its one recipe in the "Recipe Extracted" style is taken as
 // Meal-Master; its category list ends in blanks before the line end.
 TEST(LarderlyConversionRun, RealMealMasterRecipeBecomesALarderlyRecipe) {
-  const std::string real = SourcePath("tests/fixtures/real/mmf-sample/input.mmf");
+  const std::string real = SourcePath("tests/fixtures/mmf-cuts/extracted.mmf");
   ScratchDir dir;
   RunResult run = RunIn(dir, ReadFile(real), {"LD"});
   ASSERT_EQ(run.exit_code, 0) << run.output;

@@ -30,7 +30,7 @@ TEST(MealMasterToLarderly, RecipeIsFramedAndItsTitleAndCategoriesRewritten) {
   EXPECT_EQ(Convert(mealmast), kBegin +
                                    "\n"
                                    " Title: Stew\n"
-                                   "Keywords: Main, dish,, Beef\n"
+                                   "Keywords: Main dish, Beef\n"
                                    "\n"
                                    "  Servings:  4\n"
                                    "\n"
