@@ -140,7 +140,7 @@ std::unique_ptr<DosFile> DosFile::OpenForWriting(const std::string& name) {
     return nullptr;
   }
   std::unique_ptr<DosFile> file(new DosFile(fd, Mode::kWrite, name));
-  NoteWrittenFile(file.get());
+  NoteWrittenFile(file.get(), file->name().c_str());
   return file;
 }
 
@@ -151,7 +151,7 @@ std::unique_ptr<DosFile> DosFile::CreateNew(const std::string& name) {
     return nullptr;
   }
   std::unique_ptr<DosFile> file(new DosFile(fd, Mode::kWrite, name));
-  NoteWrittenFile(file.get());
+  NoteWrittenFile(file.get(), file->name().c_str());
   return file;
 }
 

@@ -6,8 +6,6 @@
 
 #include <unistd.h>
 
-#include "platform/dos_file.h"
-
 namespace {
 
 // A run writes at most its seven split files and TEMPBOOK at once; a file
@@ -38,12 +36,12 @@ WrittenSlot* SlotOf(DosFile* file) {
 
 }  // namespace
 
-void NoteWrittenFile(DosFile* file) {
+void NoteWrittenFile(DosFile* file, const char* name) {
   WrittenSlot* slot = SlotOf(nullptr);
   if (slot == nullptr) return;
   slot->filled.store(false);
   slot->file.store(file);
-  slot->name.store(file->name().c_str());
+  slot->name.store(name);
 }
 
 void ForgetWrittenFile(DosFile* file) {

@@ -14,7 +14,8 @@ class DosFile;
 // A file opened for writing is noted until it is closed. It counts as being
 // filled, and so as incomplete if the run stops, until MarkFilled says that
 // everything meant for it is written and saved.
-void NoteWrittenFile(DosFile* file);
+// `name` is the file's own name, which lives as long as the file.
+void NoteWrittenFile(DosFile* file, const char* name);
 void ForgetWrittenFile(DosFile* file);
 void MarkFilled(DosFile* file);
 

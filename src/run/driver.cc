@@ -15,6 +15,7 @@
 #include "run/input_name.h"
 #include "split/cut_off.h"
 #include "split/recipe_formats.h"
+#include "split/splitters.h"
 #include "to_compuchef/to_compuchef.h"
 #include "to_larderly/to_larderly.h"
 #include "to_mealmaster/to_mealmaster.h"
@@ -146,7 +147,7 @@ void ScanInput() {
       if (kRecipeFormats[f].is_start(line.view())) {
         started = true;
         ++iRecipeCount[f];
-        if (kRecipeFormats[f].splitter(&line) == kStartLineHandedBack) f = -1;
+        if (SplitRecipe(static_cast<RecipeFormatId>(f), &line) == kStartLineHandedBack) f = -1;
       }
     }
     if (!started && IsTitleLine(line.view())) WarnTitleOutsideRecipes(iInputWholeLine);

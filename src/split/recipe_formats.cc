@@ -5,7 +5,6 @@
 
 #include "platform/console.h"
 #include "platform/fatal.h"
-#include "split/splitters.h"
 
 namespace {
 
@@ -41,13 +40,13 @@ bool IsMealMasterHeader(std::string_view line) {
 }
 
 const RecipeFormat kRecipeFormats[kFormatCount] = {
-    {"Larderly", "LARDERLY", " Larderly Recipes\n", IsLarderlyStart, SplitLarderlyRecipe},
-    {"CompuChef", "COMPCHEF", " CompuChef Recipes\n", IsCompuChefStart, SplitCompuChefRecipe},
-    {"MRS", "MRS-MAST", " MRS Recipes\n", IsMrsStart, SplitMrsRecipe},
-    {"Vittles", "VITTLES", " Vittles Recipes\n", IsVittlesStart, SplitVittlesRecipe},
-    {"Other", "OTHER", " Other Recipes\n", IsOtherStart, SplitOtherRecipe},
-    {"Tabulet", "TABULET", " Tabulet Recipes\n", IsTabuletStart, SplitTabuletRecipe},
-    {"MealMaster", "MEALMAST", " MealMaster Recipes\n", IsMealMasterStart, SplitMealMasterRecipe},
+    {"Larderly", "LARDERLY", " Larderly Recipes\n", IsLarderlyStart},
+    {"CompuChef", "COMPCHEF", " CompuChef Recipes\n", IsCompuChefStart},
+    {"MRS", "MRS-MAST", " MRS Recipes\n", IsMrsStart},
+    {"Vittles", "VITTLES", " Vittles Recipes\n", IsVittlesStart},
+    {"Other", "OTHER", " Other Recipes\n", IsOtherStart},
+    {"Tabulet", "TABULET", " Tabulet Recipes\n", IsTabuletStart},
+    {"MealMaster", "MEALMAST", " MealMaster Recipes\n", IsMealMasterStart},
 };
 
 std::unique_ptr<DosFile> fpInput;

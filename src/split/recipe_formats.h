@@ -27,7 +27,6 @@ struct RecipeFormat {
   std::string_view split_file;  // file name in the current directory
   std::string_view summary;     // "There were " N summary
   bool (*is_start)(std::string_view line);
-  int (*splitter)(Line* line);
 };
 
 extern const RecipeFormat kRecipeFormats[kFormatCount];

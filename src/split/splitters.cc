@@ -87,3 +87,12 @@ int SplitOtherRecipe(Line* line) { return CopyRecipe(line, {kOther, IsOtherEnd, 
 int SplitTabuletRecipe(Line* line) {
   return CopyRecipe(line, {kTabulet, IsDashBlankEnd, false, true});
 }
+
+int SplitRecipe(RecipeFormatId format, Line* line) {
+  // In the order of the formats' ids, which is the order of the start tests.
+  static constexpr int (*kSplitters[kFormatCount])(Line*) = {
+      SplitLarderlyRecipe, SplitCompuChefRecipe, SplitMrsRecipe,       SplitVittlesRecipe,
+      SplitOtherRecipe,    SplitTabuletRecipe,   SplitMealMasterRecipe,
+  };
+  return kSplitters[format](line);
+}

@@ -3,6 +3,7 @@
 #define RECXLATE_SPLIT_SPLITTERS_H_
 
 #include "platform/line.h"
+#include "split/recipe_formats.h"
 
 // Each takes the driver's line buffer holding the start line and leaves in it
 // the last line read: the end line, what the read that met the end left, or
@@ -17,5 +18,8 @@ int SplitTabuletRecipe(Line* line);
 // Meal-Master recipes of both layouts: the extracted one, whose start line
 // holds "Recipe Ext", and today's, whose header begins with its frame.
 int SplitMealMasterRecipe(Line* line);
+
+// Calls the splitter of `format`; returns what it returns.
+int SplitRecipe(RecipeFormatId format, Line* line);
 
 #endif  // RECXLATE_SPLIT_SPLITTERS_H_
