@@ -37,10 +37,16 @@ TEST(MrsToLarderly, RecipeGetsTitleAndKeywordsFromItsFields) {
                 kEnd);
 }
 
-TEST(MrsToLarderly, FieldMarkersAnywhereInTheLineAreTaken) {
-  EXPECT_EQ(Mrs("SURNAME:   Smith\n"), "Title:   Smith\n");
+TEST(MrsToLarderly, FieldMarkersWithNoWordBeforeThemAreTaken) {
+  EXPECT_EQ(Mrs("   NAME:   Chili\n"), "Title:   Chili\n");
   EXPECT_EQ(Mrs("NAME:   Pie KEYS: Sweet\n"), "Title:   Pie KEYS: Sweet\n");
-  EXPECT_EQ(Mrs("Index KEYS: Soup\n"), "Keywords:  Soup\n");
+  EXPECT_EQ(Mrs("  * KEYS: Soup\n"), "Keywords:  Soup\n");
+}
+
+// Taking the field from the marker on would lose the words before it.
+TEST(MrsToLarderly, FieldMarkersAfterAWordAreCopiedWithTheirLine) {
+  EXPECT_EQ(Mrs("SURNAME:   Smith\n"), "SURNAME:   Smith\n");
+  EXPECT_EQ(Mrs("Index KEYS: Soup\n"), "Index KEYS: Soup\n");
 }
 
 TEST(MrsToLarderly, MarkerNotGoingOnWithRecipeSystemIsCopied) {
@@ -92,6 +98,11 @@ TEST(VittlesToLarderly, RecipeLosesItsFileAndNumberLines) {
                 "\n"
                 "1 lb beef\n" +
                 kEnd);
+}
+
+TEST(VittlesToLarderly, NameAndKeyMarkersAfterAWordAreCopiedWithTheirLine) {
+  EXPECT_EQ(Vittles("Old    RECIPE NAME: Chili\nMy KEY INGREDIENTS: beef\n"),
+            "Old    RECIPE NAME: Chili\nMy KEY INGREDIENTS: beef\n");
 }
 
 TEST(VittlesToLarderly, MarkerEndsTheRecipeThatIsStillOpen) {
