@@ -133,6 +133,12 @@ TEST(LarderlyToCompuChef, LongTitleServingsAndKeywordsLinesAreWrittenWhole) {
                 "\n" + kNutrition);
 }
 
+TEST(LarderlyToCompuChef, LinesOfAnyLengthAreRewrittenAndWrittenWhole) {
+  const std::string text(DosFile::kWholeLineLimit + 100, 't');
+  EXPECT_EQ(RunFirstPass("Then " + std::string(90, 'x') + "\n" + text + "\n"),
+            "Then " + std::string(90, 'x') + "\n" + text + "\n");
+}
+
 struct CategoriesCase {
   const char* name;
   std::string keywords_line;

@@ -132,6 +132,14 @@ TEST(OtherToLarderly, EndLineWithoutLineEndStillEndsTheRecipe) {
   EXPECT_EQ(Other("---Begin\nx\n---End"), kBegin + "Title: \nKeywords: \nx\n" + kEnd);
 }
 
+// Read in pieces, a line past the length of one whole read comes out whole.
+TEST(LarderlyLineFilters, LinesPastTheLengthOfOneWholeReadAreWrittenWhole) {
+  const std::string name(DosFile::kWholeLineLimit + 100, 'n');
+  const std::string text(2 * DosFile::kWholeLineLimit + 7, 't');
+  EXPECT_EQ(Mrs("NAME:   " + name + "\n" + text + "\n--- \n"),
+            "Title:   " + name + "\n" + text + "\n" + kEnd);
+}
+
 TEST(LarderlyLineFilters, EmptySplitFileWritesNothing) {
   EXPECT_EQ(Mrs(""), "");
   EXPECT_EQ(Tabulet(""), "");

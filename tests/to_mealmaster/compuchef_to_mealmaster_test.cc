@@ -178,6 +178,16 @@ TEST_F(CompuChefToMealMasterUnit, DirectionsHeadingWithTextIsWrittenAsADirection
   EXPECT_EQ(Convert(compchef), Dos(expected));
 }
 
+TEST_F(CompuChefToMealMasterUnit, LinesPastTheLengthOfOneWholeReadAreWrittenWhole) {
+  // Read in pieces, each line comes out whole on a line of its own.
+  const std::string ingredient = "    Garnish with " + std::string(DosFile::kWholeLineLimit, 'i');
+  const std::string direction(DosFile::kWholeLineLimit + 10, 'd');
+  std::string compchef = kTeaHeader + ingredient + "\n" + kDirectionsHeading + direction + "\n" +
+                         kClosing;
+  std::string expected = kTeaHeaderOut + ingredient + "\n" + "  " + direction + "\n" + kMMEnd;
+  EXPECT_EQ(Convert(compchef), Dos(expected));
+}
+
 TEST_F(CompuChefToMealMasterUnit, TenAsteriskFirstLineIsNoBanner) {
   std::string compchef = "    **********\n"
                          "plain\n";

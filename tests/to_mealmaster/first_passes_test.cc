@@ -6,7 +6,11 @@
 // frame has no place for stays in the recipe, as a note or as a body line.
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "lists/reference_lists.h"
+#include "recipe/words_kept.h"
 #include "to_mealmaster/mealmaster_rewrite.h"
 #include "to_mealmaster/mm_test_support.h"
 #include "to_mealmaster/to_mealmaster.h"
@@ -196,5 +200,41 @@ INSTANTIATE_TEST_SUITE_P(
                       kOtherFrame + "  Stir.\n" + kE + kOtherFrame + "    Orig-Title: Kept\n" + kE},
         FirstPassCase{"EmptySplitFileWritesNothing", OtherToMealMaster, kOther, "", ""}),
     [](const testing::TestParamInfo<FirstPassCase>& info) { return info.param.name; });
+
+// Lines longer than one read of 79 characters are read, rewritten and
+// written as one line: none of their text is lost, none joined to the next.
+class LongLineIntoMealMaster : public testing::Test {
+ protected:
+  void SetUp() override { ClearReferenceLists(); }
+  PassRun run;
+};
+
+// True when `words` stand in `text` one after the other.
+bool StandsInOrder(const std::string& text, const std::vector<std::string>& words) {
+  std::vector<std::string> all = words_kept::Words(text);
+  return std::search(all.begin(), all.end(), words.begin(), words.end()) != all.end();
+}
+
+TEST_F(LongLineIntoMealMaster, LineOf93CharactersKeepsEveryWordInOrder) {
+  const std::string line =
+      "9x13 dish; pour the sauce over the noodles and cover with foil. Bake at 350 F for 30 "
+      "minutes.";
+  ASSERT_EQ(line.size(), 93u);
+  std::string mealmast = run.Run(OtherToMealMaster, "OTHER",
+                                 "---Begin\n\n" + line + "\n1 cup rice\n\nServe.\n---End\n", kOther);
+  EXPECT_TRUE(StandsInOrder(mealmast, words_kept::Words(line.substr(4)))) << mealmast;
+  EXPECT_TRUE(mealmast.ends_with("  Serve.\n" + kE)) << mealmast;
+}
+
+TEST_F(LongLineIntoMealMaster, LinePastTheLengthOfOneWholeReadIsWrittenWhole) {
+  // Its text comes in pieces; the rest follows the first wherever that goes.
+  const std::string text(DosFile::kWholeLineLimit + 5000, 'w');
+  EXPECT_EQ(run.Run(OtherToMealMaster, "OTHER", "---Begin\n\n" + text + "\nStir.\n---End\n", kOther),
+            kOtherFrame + "  " + text + "\n  Stir.\n" + kE);
+  EXPECT_EQ(run.Run(TabuletToMealMaster, "TABULET",
+                    kPercentRow + "\n%%%%% Tea\n" + kPercentRow + "\n" + text + "\n--- \n",
+                    kTabulet),
+            kTabuletFrame + "     Title: Tea\n" + kImport + kServings + "  " + text + "\n" + kE);
+}
 
 }  // namespace
