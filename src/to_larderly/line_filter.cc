@@ -97,6 +97,7 @@ void WriteBody(FilterState& state, const LineAction& action, std::string_view li
                size_t match) {
   switch (action.body) {
     case LineAction::kDropped:
+      if (action.keep_words && !HoldsNoWord(line)) state.out.Write(line);
       return;
     case LineAction::kCopied:
       state.out.Write(line);

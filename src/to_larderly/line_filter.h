@@ -48,6 +48,8 @@ struct LineAction {
   // A line that begins with this text, which the rule drops, carries what
   // follows it as a line of its own: that rest goes through the rules again.
   std::string_view rest_after = {};
+  // A line that the rule drops is copied after all when it holds a word.
+  bool keep_words = false;
 };
 
 consteval LineAction Dropped() { return {.body = LineAction::kDropped}; }
@@ -76,6 +78,12 @@ consteval LineAction TextFrom(std::string_view prefix, size_t from) {
 // `szLDKeywords` and its blank-separated pieces joined by ", ", then "\n".
 consteval LineAction KeywordList(size_t from, bool keep_line_end) {
   return {.body = LineAction::kKeywordList, .from = from, .keep_line_end = keep_line_end};
+}
+// `action`, but the line is copied when it holds a word: a row of a header
+// that carries text besides its asterisks or percent signs.
+consteval LineAction KeepingWords(LineAction action) {
+  action.keep_words = true;
+  return action;
 }
 // `action`; a line that begins with `fixed` gives its rest to the rules.
 consteval LineAction RestAfter(LineAction action, std::string_view fixed) {

@@ -30,9 +30,10 @@ constexpr LineRule kMealMasterRules[] = {
     {AnyOtherLine(), Copied()},
 };
 
-// CompuChef: both asterisk rows of the header stand for one begin line.
+// CompuChef: both asterisk rows of the header stand for one begin line; a
+// row that also holds text is copied.
 constexpr LineRule kCompuChefRules[] = {
-    {First(15, "    ***********"), WriteBeginOnce()},
+    {First(15, "    ***********"), KeepingWords(WriteBeginOnce())},
     {First(28, szCCBanner), WriteEnd()},
     {Leading("    Categories: "), KeywordList(16, kDropLineEnd)},
     {First(10, "    ***** "), TextFrom(szLDTitle, 11)},
@@ -47,9 +48,10 @@ constexpr LineRule kMrsRules[] = {
     {AnyOtherLine(), Copied()},
 };
 
-// Tabulet: the percent rows that frame the title stand for one begin line.
+// Tabulet: the percent rows that frame the title stand for one begin line; a
+// row that also holds text is copied.
 constexpr LineRule kTabuletRules[] = {
-    {First(14, "%%%%%%%%%%%%%%"), WriteBeginOnce()},
+    {First(14, "%%%%%%%%%%%%%%"), KeepingWords(WriteBeginOnce())},
     {First(6, "%%%%% "), Then(TextFrom(szLDTitle, 7), szLDKeywords)},
     {First(4, "--- "), WriteEnd()},
     {AnyOtherLine(), Copied()},

@@ -55,17 +55,19 @@ void WriteTitle(FirstPass& pass, std::string& line) {
 
 // "Categories:" and the keywords, each comma turned into a blank. The line is
 // built whole, however long its keywords make it.
-std::string CategoriesLine(std::string_view line) {
+const std::string& CategoriesLine(std::string_view line) {
+  static std::string text;
+  static std::string joined;
   std::string_view keywords = TextFrom(line, line.find(kKeywordsMarker) + kKeywordsMarker.size());
-  std::string text(szMMCategories.substr(0, 11));
+  text.assign(szMMCategories.substr(0, 11));
   if (!keywords.starts_with(' ')) text += ' ';
   text += keywords;
-  std::string joined;
-  joined.reserve(text.size() + 16);
+  joined.clear();
   AppendCommaPieces(text, joined);
-  // The line end and the last blank go; a line without its line end loses
-  // its last character instead.
-  joined.resize(joined.size() >= 2 ? joined.size() - 2 : 0);
+  // The blank after the last piece goes, and the line end before it; the
+  // last line of a file without a line end keeps its last character.
+  if (!joined.empty()) joined.pop_back();
+  if (joined.ends_with('\n')) joined.pop_back();
   return joined;
 }
 

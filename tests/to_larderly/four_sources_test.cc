@@ -68,6 +68,14 @@ TEST(TabuletToLarderly, TitleBetweenPercentRowsGivesOneBeginAndAnEmptyKeywordsLi
                 kEnd);
 }
 
+TEST(TabuletToLarderly, PercentRowThatHoldsTextIsCopied) {
+  EXPECT_EQ(Tabulet("%%%%%%%%%%%%%%%%%%%%\n"
+                    "%%%%% Jam\n"
+                    "%%%%%%%%%%%%%%%%%%%% makes 4 jars\n"
+                    "--- \n"),
+            kBegin + "Title: Jam\nKeywords: \n%%%%%%%%%%%%%%%%%%%% makes 4 jars\n" + kEnd);
+}
+
 TEST(TabuletToLarderly, RowOfThirteenPercentSignsBeginsNothing) {
   EXPECT_EQ(Tabulet("%%%%%%%%%%%%%\n"), "%%%%%%%%%%%%%\n");
 }

@@ -79,6 +79,9 @@ INSTANTIATE_TEST_SUITE_P(
                       kLdBegin + "Keywords: Pies\n\nTitle: Pie Servings: 8\n-End Recipe Export-\n",
                       kH + "Categories: Pies\n" + kServings + "    Orig-Title: Pie Servings: 8\n" +
                           kE},
+        FirstPassCase{"KeywordsLineWithoutLineEndKeepsItsLastCharacter", LarderlyToMealMaster,
+                      kLarderly, kLdBegin + "Title: Pie\nKeywords: Fruit, Pies",
+                      kH + "     Title: Pie\nCategories: Fruit  Pies\n" + kServings},
         FirstPassCase{"EmptySplitFileWritesNothing", LarderlyToMealMaster, kLarderly, "", ""}),
     [](const testing::TestParamInfo<FirstPassCase>& info) { return info.param.name; });
 
