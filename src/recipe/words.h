@@ -27,14 +27,19 @@ inline bool HoldsNoWord(std::string_view text) {
 // dropping it loses nothing. A line that holds none of the markers at all is
 // no marker line, whatever it holds.
 inline bool IsMarkerLine(std::string_view line, std::initializer_list<std::string_view> markers) {
+  // Most lines hold no marker at all: they are told at once.
   bool found = false;
+  for (std::string_view marker : markers) {
+    found = found || (!marker.empty() && line.find(marker) != std::string_view::npos);
+  }
+  if (!found) return false;
   size_t at = 0;
   while (at < line.size()) {
     bool skipped = false;
     for (std::string_view marker : markers) {
       if (!marker.empty() && line.substr(at).starts_with(marker)) {
         at += marker.size();
-        found = skipped = true;
+        skipped = true;
         break;
       }
     }
@@ -42,7 +47,7 @@ inline bool IsMarkerLine(std::string_view line, std::initializer_list<std::strin
     if (IsWordCharacter(line[at])) return false;
     ++at;
   }
-  return found;
+  return true;
 }
 
 // The marker occurs in the line and no word stands before its first
