@@ -42,7 +42,10 @@ bool IsTitleLine(std::string_view line) { return MarkerLeads(line, kTitleMarker)
 bool IsKeywordsLine(std::string_view line) { return MarkerLeads(line, kKeywordsMarker); }
 bool IsAnyLine(std::string_view) { return true; }
 
-void WriteRewrittenLine(std::string& line, DosFile& work);
+void WriteRewrittenLine(std::string& line, DosFile& work) {
+  RewriteCompuChefIngredient(&line);
+  work.Write(line);
+}
 
 // The servings line waits for the directions behind its note prefix; the
 // empty line after it comes from its own line end and the one written here.
@@ -109,11 +112,6 @@ void WriteCategoriesBlock(std::string& line, DosFile& work) {
   work.Write("\n");
 }
 
-void WriteRewrittenLine(std::string& line, DosFile& work) {
-  RewriteCompuChefIngredient(&line);
-  work.Write(line);
-}
-
 // Every Larderly line is handled by the first row whose test it passes.
 struct FirstPassRow {
   bool (*matches)(std::string_view line);
@@ -166,10 +164,9 @@ void LarderlyToWorkFile(DosFile& larderly, DosFile& work) {
   title_written = false;
   LineReader reader(larderly);
   std::string& line = reader.line();
-  bool work_open = false;
   while (reader.Next()) {
     // The rest of a line too long for one read follows its first piece.
-    if (reader.rest_of_line() && work_open) {
+    if (reader.rest_of_line()) {
       work.Write(line);
     } else {
       for (const FirstPassRow& row : kFirstPassRows) {
@@ -179,7 +176,6 @@ void LarderlyToWorkFile(DosFile& larderly, DosFile& work) {
         }
       }
     }
-    work_open = reader.continues();
   }
 }
 

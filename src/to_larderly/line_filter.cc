@@ -61,7 +61,6 @@ struct FilterState {
   bool recipe_open = false;
   // Title and keywords lines past 79 characters are built whole here and written whole.
   std::string built = {};
-  bool out_open = false;  // the last text written has no line end yet
 };
 
 void WriteFixedLine(FilterState& state, std::string_view text) {
@@ -162,12 +161,11 @@ int FilterToLarderly(RecipeFormatId source, std::span<const LineRule> rules) {
   const std::string& line = in.line();
   while (in.Next()) {
     // The rest of a line too long for one read follows its first piece.
-    if (in.rest_of_line() && state.out_open) {
+    if (in.rest_of_line()) {
       state.out.Write(line);
     } else {
       Filter(state, rules, line);
     }
-    state.out_open = in.continues();
   }
   return 0;
 }

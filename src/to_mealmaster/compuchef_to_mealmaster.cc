@@ -181,43 +181,62 @@ bool ConvertIngredientBlock(Conversion& c) {
   }
 }
 
+// The lines of the header block after the banner, in their order, and what
+// becomes of each: a field of the Meal-Master header, or a fixed line of the
+// CompuChef layout that goes unless it holds a word besides its labels.
+struct HeaderLine {
+  enum Kind { kTitle, kCategories, kServings, kFixed } kind;
+  std::span<const std::string_view> labels = {};
+};
+constexpr HeaderLine kHeaderBlock[] = {
+    {HeaderLine::kTitle},
+    {HeaderLine::kFixed},  // the frame's last row
+    {HeaderLine::kFixed},  // an empty line
+    {HeaderLine::kCategories},
+    {HeaderLine::kFixed},  // an empty line
+    {HeaderLine::kServings},
+    {HeaderLine::kFixed, kFatLabels},
+    {HeaderLine::kFixed, kCholesterolLabels},
+    {HeaderLine::kFixed},  // an empty line
+    {HeaderLine::kFixed, kIngredientsLabels},
+};
+
+void ConvertHeaderLine(Conversion& c, const HeaderLine& header, std::string_view line) {
+  switch (header.kind) {
+    case HeaderLine::kTitle:
+      WriteHeaderField(c, szMMTitle, line, kTitleMark);
+      return;
+    case HeaderLine::kCategories:
+      WriteHeaderField(c, szMMCategories, line, szMMCategories);
+      return;
+    case HeaderLine::kServings:
+      WriteServingsField(c, line);
+      return;
+    case HeaderLine::kFixed:
+      KeepAsNoteUnlessLabels(c, line, header.labels);
+      return;
+  }
+}
+
 // The banner has been read: the Meal-Master header, title, categories and
 // servings lines from the header block, then the ingredient block. False when
 // COMPCHEF ends inside the recipe's header block or ingredient block; the
 // lines read before stay written, the notes of the header too, and nothing is
 // made up for the missing ones.
 bool ConvertRecipe(Conversion& c) {
-  std::string& line = c.in.line();
   Write(c, szMMHeader);
   Write(c, "\n\n");
   c.notes.clear();
-  bool complete = false;
-  do {
-    if (!Read(c)) break;
-    WriteHeaderField(c, szMMTitle, line, kTitleMark);
-    if (!Read(c)) break;  // the frame's last row
-    KeepAsNoteUnlessLabels(c, line, {});
-    if (!Read(c)) break;  // an empty line
-    KeepAsNoteUnlessLabels(c, line, {});
-    if (!Read(c)) break;
-    WriteHeaderField(c, szMMCategories, line, szMMCategories);
-    if (!Read(c)) break;  // an empty line
-    KeepAsNoteUnlessLabels(c, line, {});
-    if (!Read(c)) break;
-    WriteServingsField(c, line);
-    if (!Read(c)) break;
-    KeepAsNoteUnlessLabels(c, line, kFatLabels);
-    if (!Read(c)) break;
-    KeepAsNoteUnlessLabels(c, line, kCholesterolLabels);
-    if (!Read(c)) break;  // an empty line
-    KeepAsNoteUnlessLabels(c, line, {});
-    if (!Read(c)) break;
-    KeepAsNoteUnlessLabels(c, line, kIngredientsLabels);
-    complete = true;
-  } while (false);
-  if (!complete || !c.ingredient_block) {
+  for (const HeaderLine& header : kHeaderBlock) {
+    if (!Read(c)) {
+      WriteNotes(c);
+      return false;
+    }
+    ConvertHeaderLine(c, header, c.in.line());
+  }
+  if (!c.ingredient_block) {
     WriteNotes(c);
-    return complete;
+    return true;
   }
   return ConvertIngredientBlock(c);
 }
