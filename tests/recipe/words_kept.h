@@ -256,7 +256,8 @@ inline std::string RewriterCase(std::string_view line, const Target& target,
       return "the text between the quantity and the measure \"" + entry + "\" is dropped";
     }
     if (at < q.end) return "the measure \"" + entry + "\" is found inside the quantity";
-    std::string word = Words(text.substr(word_at)).empty() ? "" : Words(text.substr(word_at))[0];
+    std::vector<std::string> after = Words(text.substr(word_at));
+    std::string word = after.empty() ? std::string() : after[0];
     if (!CodeSaysTheWord(target, GroupOf(i), word)) {
       return "the measure word \"" + word + "\" is dropped";
     }
