@@ -49,14 +49,18 @@ struct Conversion {
   // Cleared by a DIRECTIONS heading and set again by a closing line, so a
   // recipe that lost its closing line leaves the next one unrewritten.
   bool ingredient_block = true;
-  bool out_open = false;  // the last text written has no line end yet
-  std::string notes;      // header lines kept for after the ingredients
+  bool out_open = false;     // the last text written has no line end yet
+  bool after_empty = false;  // the last line written is an empty line
+  std::string notes;         // header lines kept for after the ingredients
   std::string built;      // sub-headings and ingredient lines, reused
 };
 
 void Write(Conversion& c, std::string_view text) {
   if (text.empty()) return;
   c.out.Write(text);
+  if (text.back() == '\n') {
+    c.after_empty = text.size() == 1 ? !c.out_open : text[text.size() - 2] == '\n';
+  }
   c.out_open = text.back() != '\n';
 }
 
@@ -111,7 +115,11 @@ void WriteServingsField(Conversion& c, std::string_view line) {
   KeepAsNoteUnless(c, line, line.substr(0, at), kCaloriesLabels);
 }
 
+// The notes follow the ingredient list after an empty line, which ends the
+// list for a Meal-Master reader.
 void WriteNotes(Conversion& c) {
+  if (c.notes.empty()) return;
+  if (!c.after_empty) Write(c, "\n");
   Write(c, c.notes);
   c.notes.clear();
 }

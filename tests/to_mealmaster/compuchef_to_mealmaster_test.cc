@@ -170,6 +170,17 @@ TEST_F(CompuChefToMealMasterUnit, HeaderValuesWithoutAPlaceAreNotesAfterTheIngre
   EXPECT_EQ(Convert(compchef), Dos(expected));
 }
 
+TEST_F(CompuChefToMealMasterUnit, NotesFollowTheIngredientsAfterAnEmptyLine) {
+  std::string compchef =
+      HeaderBlock("    ***** Tea *****\n", "    Categories: Drinks\n",
+                  "    Calories     per serving:   80        Number of Servings:   4\n") +
+      "    4 cup water\n" + kDirectionsHeading + kClosing;
+  std::string expected = kTeaHeaderOut + "      4 c   water\n" + "\n" +
+                         "  Orig-Calories     per serving:   80        Number of Servings:   4\n" +
+                         kMMEnd;
+  EXPECT_EQ(Convert(compchef), Dos(expected));
+}
+
 TEST_F(CompuChefToMealMasterUnit, DirectionsHeadingWithTextIsWrittenAsADirection) {
   std::string compchef = kTeaHeader + "    4 cup water\n" + "    DIRECTIONS for two cups\n" +
                          "Steep.\n" + kClosing;
