@@ -12,6 +12,34 @@ HeldLines::~HeldLines() {
   if (spill_ != nullptr) std::fclose(spill_);
 }
 
+void HeldLines::Add(std::string_view line) { Hold(line, true); }
+
+void HeldLines::AddRest(std::string_view rest) { Hold(rest, false); }
+
+// Once a piece has gone to the spill file, every later piece follows it
+// there, so the order stays that of the adding.
+void HeldLines::Hold(std::string_view text, bool starts_line) {
+  bool fits = memory_.size() + text.size() <= kInMemoryBytes && pieces_.size() < kInMemoryPieces;
+  if (spill_ != nullptr || (!fits && OpenSpill())) {
+    Spill(text, starts_line);
+    return;
+  }
+  // Without a spill file the lines stay in memory: none is dropped.
+  memory_.append(text);
+  pieces_.push_back({memory_.size(), starts_line});
+}
+
+void HeldLines::Clear() {
+  // The buffers keep their room for the next block.
+  memory_.clear();
+  pieces_.clear();
+  if (spill_ != nullptr) {
+    std::fclose(spill_);
+    spill_ = nullptr;
+  }
+  spilled_ = 0;
+}
+
 // The spill lives on the disk of the split files: an unnamed file where the
 // system offers one, else a named one removed at once.
 bool HeldLines::OpenSpill() {
@@ -27,30 +55,19 @@ bool HeldLines::OpenSpill() {
   return spill_ != nullptr;
 }
 
-void HeldLines::Add(std::string_view line) {
-  if (memory_.size() >= kInMemory && (spill_ != nullptr || OpenSpill())) {
-    // Each spilled line is its length in one byte, then its bytes.
-    size_t length = line.size() < Line::kCapacity ? line.size() : Line::kCapacity;
-    std::fseek(spill_, 0, SEEK_END);
-    if (std::fputc(static_cast<unsigned char>(length), spill_) == EOF ||
-        std::fwrite(line.data(), 1, length, spill_) != length) {
-      SpillFailed();
-    }
-    ++spilled_;
-    return;
+// Each spilled piece is its length in four bytes (low byte first), a byte
+// that tells whether it starts a line, then its bytes.
+void HeldLines::Spill(std::string_view text, bool starts_line) {
+  unsigned char head[5];
+  uint32_t length = static_cast<uint32_t>(text.size());
+  for (int i = 0; i < 4; ++i) head[i] = static_cast<unsigned char>(length >> (8 * i));
+  head[4] = starts_line ? 1 : 0;
+  std::fseek(spill_, 0, SEEK_END);
+  if (std::fwrite(head, 1, sizeof head, spill_) != sizeof head ||
+      std::fwrite(text.data(), 1, text.size(), spill_) != text.size()) {
+    SpillFailed();
   }
-  // Without a spill file the lines stay in memory: none is dropped.
-  memory_.emplace_back();
-  memory_.back().Assign(line);
-}
-
-void HeldLines::Clear() {
-  memory_.clear();
-  if (spill_ != nullptr) {
-    std::fclose(spill_);
-    spill_ = nullptr;
-  }
-  spilled_ = 0;
+  ++spilled_;
 }
 
 void HeldLines::RewindSpill() const {
@@ -58,11 +75,14 @@ void HeldLines::RewindSpill() const {
   std::rewind(spill_);
 }
 
-void HeldLines::ReadSpilled(Line& line) const {
-  int length = std::fgetc(spill_);
-  if (length == EOF) SpillFailed();
-  line.length = std::fread(line.text, 1, static_cast<size_t>(length), spill_);
-  if (line.length != static_cast<size_t>(length)) SpillFailed();
+bool HeldLines::ReadSpilled(std::string& text) const {
+  unsigned char head[5];
+  if (std::fread(head, 1, sizeof head, spill_) != sizeof head) SpillFailed();
+  uint32_t length = 0;
+  for (int i = 0; i < 4; ++i) length |= static_cast<uint32_t>(head[i]) << (8 * i);
+  text.resize(length);
+  if (std::fread(text.data(), 1, length, spill_) != length) SpillFailed();
+  return head[4] != 0;
 }
 
 void HeldLines::SpillFailed() const {

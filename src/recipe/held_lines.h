@@ -1,16 +1,15 @@
 // The lines a second pass holds back until the end of a block. Any number of
-// lines may be held; past the first few thousand they wait in an unnamed
-// file of the current folder, so memory stays flat however long the block
-// runs, and a full disk is reported like any other failed write.
+// lines of any length may be held; past a fixed share of memory they wait in
+// an unnamed file of the current folder, so memory stays flat however long
+// the block runs, and a full disk is reported like any other failed write.
 #ifndef RECXLATE_RECIPE_HELD_LINES_H_
 #define RECXLATE_RECIPE_HELD_LINES_H_
 
+#include <cstdint>
 #include <cstdio>
 #include <string>
 #include <string_view>
 #include <vector>
-
-#include "platform/line.h"
 
 class HeldLines {
  public:
@@ -23,34 +22,53 @@ class HeldLines {
   HeldLines& operator=(const HeldLines&) = delete;
 
   void Add(std::string_view line);
-  bool empty() const { return memory_.empty(); }
+  // Adds `rest` to the line added last: the rest of a line that came in
+  // pieces because it ran past the length of one read.
+  void AddRest(std::string_view rest);
+  bool empty() const { return pieces_.empty() && spilled_ == 0; }
   void Clear();
 
-  // Calls `visit` with each held line, in the order they were added.
+  // Calls `visit(text, starts_line)` with each held piece, in the order they
+  // were added: a line is its first piece (starts_line true) and the rests
+  // that follow it.
   template <typename Visit>
   void ForEach(Visit visit) const {
-    for (const Line& line : memory_) visit(line.view());
+    size_t begin = 0;
+    for (const Piece& piece : pieces_) {
+      visit(std::string_view(memory_).substr(begin, piece.end - begin), piece.starts_line);
+      begin = piece.end;
+    }
     if (spilled_ == 0) return;
     RewindSpill();
-    Line line;
     for (size_t i = 0; i < spilled_; ++i) {
-      ReadSpilled(line);
-      visit(line.view());
+      bool starts_line = ReadSpilled(read_back_);
+      visit(std::string_view(read_back_), starts_line);
     }
   }
 
  private:
-  static constexpr size_t kInMemory = 4096;
+  // What memory holds before the pieces go to the spill file.
+  static constexpr size_t kInMemoryBytes = 1 << 18;
+  static constexpr size_t kInMemoryPieces = 4096;
 
+  struct Piece {
+    size_t end;  // one past the piece's last byte in memory_
+    bool starts_line;
+  };
+
+  void Hold(std::string_view text, bool starts_line);
   bool OpenSpill();
+  void Spill(std::string_view text, bool starts_line);
   void RewindSpill() const;
-  void ReadSpilled(Line& line) const;
+  bool ReadSpilled(std::string& text) const;
   [[noreturn]] void SpillFailed() const;
 
   std::string target_;
-  std::vector<Line> memory_;
+  std::string memory_;
+  std::vector<Piece> pieces_;
   std::FILE* spill_ = nullptr;
   size_t spilled_ = 0;
+  mutable std::string read_back_;
 };
 
 #endif  // RECXLATE_RECIPE_HELD_LINES_H_

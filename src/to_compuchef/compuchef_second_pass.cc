@@ -2,20 +2,23 @@
 // list it indents header and text lines, copies the headings and turns dash
 // runs into sub-headings. Inside a list it copies the quantity lines and holds
 // back every line among them that is no ingredient; the held lines come out
-// under the directions heading when the list ends.
+// under the directions heading when the list ends. Lines are read and written
+// whole, and a marker drops only a line that holds nothing else.
 #include "to_compuchef/compuchef_second_pass.h"
 
+#include <string>
 #include <string_view>
-#include <vector>
 
 #include "platform/dos_file.h"
 #include "recipe/fixed_lines.h"
 #include "recipe/held_lines.h"
-#include "split/recipe_formats.h"
-#include "recipe/sub_heading.h"
-#include "recipe/work_file.h"
-#include "to_compuchef/compuchef_fixed_lines.h"
 #include "recipe/leading_number.h"
+#include "recipe/line_reader.h"
+#include "recipe/sub_heading.h"
+#include "recipe/words.h"
+#include "recipe/work_file.h"
+#include "split/recipe_formats.h"
+#include "to_compuchef/compuchef_fixed_lines.h"
 
 namespace {
 
@@ -23,10 +26,13 @@ constexpr std::string_view kIndent = "  ";
 constexpr size_t kBannerTestLength = 26;
 constexpr size_t kMMHeaderTestLength = 31;
 constexpr size_t kMMMarkerTestLength = 11;
-// A run of 50 or more "+" and "-" is a rule, not a sub-heading.
-constexpr size_t kLongestSubHeadingRun = 49;
 
 DosFile* compchef = nullptr;
+LineReader* work_lines = nullptr;
+// The last text written has no line end yet: its rest follows.
+bool compchef_open = false;
+// The line handled last was held, and its rest follows.
+bool held_open = false;
 // Set by the ingredients heading; cleared when the recipe or its list ends.
 bool ingredients_flag = false;
 // The lines held back for the directions section, in the order they came.
@@ -34,66 +40,85 @@ bool ingredients_flag = false;
 HeldLines held_lines{"COMPCHEF"};
 
 bool IsDropped(std::string_view line) {
-  return Contains(line, "Ingredients:") || Contains(line, "Directions:") ||
-         Contains(line, "=====");
+  return IsMarkerLine(line, {"Ingredients:", "Directions:", "====="});
 }
 bool IsDroppedAtListEnd(std::string_view line) {
-  return IsDropped(line) || Contains(line, "QUAN    ");
+  return IsMarkerLine(line, {"Ingredients:", "Directions:", "=====", "QUAN    "});
 }
 bool IsBanner(std::string_view line) {
   return StartsWithFirst(line, szCCBanner, kBannerTestLength);
 }
 
-// Every line goes out with a line end, so a piece of a longer line, or a line
-// the rewriting cut, stands on its own line instead of running into the next.
-void WriteWhole(std::string_view line) {
-  compchef->Write(line);
-  if (!line.ends_with('\n')) compchef->Write("\n");
+void Write(std::string_view text) {
+  if (text.empty()) return;
+  compchef->Write(text);
+  compchef_open = text.back() != '\n';
 }
 
-// An indented line is never cut, so a 79-character piece keeps its last character.
+// Every line goes out whole with a line end, so the last line of TEMPBOOK
+// does not run into what follows; only a piece of a line too long for one
+// read stays open for its rest.
+void WriteWhole(std::string_view line) {
+  Write(line);
+  if (!line.ends_with('\n') && !work_lines->continues()) Write("\n");
+}
+
 void WriteIndented(std::string_view line) {
-  compchef->Write(kIndent);
+  Write(kIndent);
   WriteWhole(line);
 }
 
 void WriteBanner() {
-  compchef->Write(szCCBanner);
-  compchef->Write("\n");
+  Write(szCCBanner);
+  Write("\n");
 }
 
 // A run of "+" and "-" from the first "---" becomes the 36-dash stem before
-// the rest of the line. A run of 50 or more writes nothing at all, not even the empty line.
-void WriteSubHeading(std::string_view line, bool empty_line_first) {
-  size_t run_at = line.find("---");
-  size_t run = DashOrPlusRun(line, run_at);
-  if (run > kLongestSubHeadingRun) return;
-  if (empty_line_first) compchef->Write("\n");
-  std::string heading;
-  BuildSubHeading(line.substr(run_at + run), heading);
+// the whole rest of the line. A run that is only a rule writes nothing at
+// all, not even the empty line.
+void WriteSubHeading(std::string_view line, size_t run_at, bool empty_line_first) {
+  if (IsRuleLine(line, run_at)) return;
+  if (empty_line_first) Write("\n");
+  static std::string heading;
+  BuildWholeSubHeading(SubHeadingRest(line, run_at), heading);
   WriteWhole(heading);
 }
 
-void Hold(const Line& line) { held_lines.Add(line.view()); }
+void Hold(std::string_view line) {
+  held_lines.Add(line);
+  held_open = work_lines->continues();
+}
 
-// The directions heading and the held lines under it; empty held lines are skipped.
+// The directions heading and the held lines under it, each whole with a line
+// end; empty held lines are skipped.
 void WriteHeldLines() {
   if (held_lines.empty()) return;
-  compchef->Write(szCCDirections);
-  compchef->Write("\n\n");
-  held_lines.ForEach([](std::string_view held) {
-    if (!held.empty() && held[0] != '\n') WriteIndented(held);
+  Write(szCCDirections);
+  Write("\n\n");
+  bool skipping = false;
+  held_lines.ForEach([&skipping](std::string_view piece, bool starts_line) {
+    if (starts_line) {
+      if (compchef_open) Write("\n");
+      skipping = piece.empty() || piece[0] == '\n';
+      if (!skipping) {
+        Write(kIndent);
+        Write(piece);
+      }
+    } else if (!skipping) {
+      Write(piece);
+    }
   });
+  if (compchef_open) Write("\n");
   held_lines.Clear();
 }
 
 // `ending_line` is the second line in a row without a quantity, or nullptr
 // when the banner or the end of TEMPBOOK ends the list.
-void EndIngredientList(const Line* ending_line) {
-  compchef->Write("\n");
+void EndIngredientList(const std::string* ending_line) {
+  Write("\n");
   WriteHeldLines();
-  if (ending_line != nullptr && !IsDroppedAtListEnd(ending_line->view())) {
-    WriteIndented(ending_line->view());
+  if (ending_line != nullptr && !IsDroppedAtListEnd(*ending_line)) {
+    WriteIndented(*ending_line);
   }
   ingredients_flag = false;
 }
@@ -101,22 +126,39 @@ void EndIngredientList(const Line* ending_line) {
 // Held lines waiting when a recipe closes go under a directions heading, staying with it.
 void WriteWaitingHeldLines() {
   if (held_lines.empty()) return;
-  compchef->Write("\n");
+  Write("\n");
   WriteHeldLines();
+}
+
+// The rest of a line too long for one read follows its first piece,
+// wherever that went; false when the first piece went nowhere.
+bool FollowRestOfLine(const std::string& rest) {
+  if (!work_lines->rest_of_line()) return false;
+  if (compchef_open) {
+    Write(rest);
+    return true;
+  }
+  if (held_open) {
+    held_lines.AddRest(rest);
+    held_open = work_lines->continues();
+    return true;
+  }
+  return false;
 }
 
 // Copies an ingredient list after its first quantity line, up to and
 // including the line that ends it. False when TEMPBOOK ended inside it.
-bool CopyIngredientList(DosFile& work, Line& line) {
+bool CopyIngredientList() {
   bool previous_had_quantity = true;
+  const std::string& text = work_lines->line();
   for (;;) {
-    line.Clear();
-    if (!work.ReadLine(line)) {
+    if (!work_lines->Next()) {
       // The end of TEMPBOOK inside a list ends the list with proper line ends.
       EndIngredientList(nullptr);
       return false;
     }
-    std::string_view text = line.view();
+    if (FollowRestOfLine(text)) continue;
+    held_open = false;
     if (IsBanner(text)) {
       // A list still open at the banner is ended first; then the banner closes the recipe.
       EndIngredientList(nullptr);
@@ -126,13 +168,13 @@ bool CopyIngredientList(DosFile& work, Line& line) {
     if (HasQuantity(text)) {
       WriteWhole(text);
       previous_had_quantity = true;
-    } else if (Contains(text, "---")) {
-      WriteSubHeading(text, false);
+    } else if (size_t run_at = SubHeadingRunAt(text); run_at != std::string_view::npos) {
+      WriteSubHeading(text, run_at, false);
     } else if (previous_had_quantity) {
-      Hold(line);
+      Hold(text);
       previous_had_quantity = false;
     } else {
-      EndIngredientList(&line);
+      EndIngredientList(&text);
       return true;
     }
   }
@@ -161,7 +203,7 @@ RecipeAction ClassifyRecipeLine(std::string_view line) {
   }
   if (StartsWithFirst(line, szMMCategories, kMMMarkerTestLength)) return RecipeAction::kCopy;
   if (StartsWithFirst(line, szMMTitle, kMMMarkerTestLength)) return RecipeAction::kCopy;
-  if (Contains(line, "---")) return RecipeAction::kSubHeading;
+  if (SubHeadingRunAt(line) != std::string_view::npos) return RecipeAction::kSubHeading;
   if (!ingredients_flag) return RecipeAction::kIndent;
   if (!HasQuantity(line)) return RecipeAction::kHold;
   return RecipeAction::kBeginIngredientList;
@@ -171,20 +213,23 @@ RecipeAction ClassifyRecipeLine(std::string_view line) {
 
 int CompuChefSecondPass() {
   std::unique_ptr<DosFile> work = OpenWorkFile();
+  LineReader reader(*work);
+  work_lines = &reader;
   compchef = fpSplit[kCompuChef].get();
   ingredients_flag = false;
+  compchef_open = held_open = false;
   held_lines.Clear();
-  Line line;
+  const std::string& text = reader.line();
   bool more = true;
   while (more) {
-    line.Clear();
-    if (!work->ReadLine(line)) break;
-    std::string_view text = line.view();
+    if (!reader.Next()) break;
+    if (FollowRestOfLine(text)) continue;
+    held_open = false;
     switch (ClassifyRecipeLine(text)) {
       case RecipeAction::kDrop:
         break;
       case RecipeAction::kHold:
-        Hold(line);
+        Hold(text);
         break;
       case RecipeAction::kOpenIngredients:
         WriteWhole(text);
@@ -203,20 +248,22 @@ int CompuChefSecondPass() {
         WriteWhole(text);
         break;
       case RecipeAction::kSubHeading:
-        WriteSubHeading(text, true);
+        WriteSubHeading(text, SubHeadingRunAt(text), true);
         break;
       case RecipeAction::kIndent:
         WriteIndented(text);
         break;
       case RecipeAction::kBeginIngredientList:
-        compchef->Write("\n");
+        Write("\n");
         WriteWhole(text);
-        more = CopyIngredientList(*work, line);
+        more = CopyIngredientList();
         break;
     }
   }
   // Held lines still waiting at the end of TEMPBOOK are written rather than lost.
   WriteWaitingHeldLines();
+  if (compchef_open) Write("\n");
+  work_lines = nullptr;
   RemoveWorkFile(work);
   return 0;
 }

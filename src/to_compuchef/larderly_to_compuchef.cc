@@ -1,6 +1,7 @@
 // The conversion of Larderly recipes into CompuChef: the first pass writes a
 // CompuChef skeleton of every recipe to TEMPBOOK, one rule per kind of
-// Larderly line, and the second pass finishes it into COMPCHEF.
+// Larderly line, and the second pass finishes it into COMPCHEF. Lines are read
+// whole; no text of a recipe is dropped with a marker or a second title line.
 #include "to_compuchef/to_compuchef.h"
 
 #include <string>
@@ -8,8 +9,10 @@
 
 #include "platform/console.h"
 #include "recipe/fixed_lines.h"
-#include "split/recipe_formats.h"
+#include "recipe/line_reader.h"
+#include "recipe/words.h"
 #include "recipe/work_file.h"
+#include "split/recipe_formats.h"
 #include "to_compuchef/compuchef_first_pass.h"
 #include "to_compuchef/compuchef_fixed_lines.h"
 #include "to_compuchef/compuchef_rewrite.h"
@@ -27,55 +30,76 @@ constexpr size_t kBeginTestLength = 19;
 bool title_written = false;
 
 bool IsServingsLine(std::string_view line) { return Contains(line, "Servings:"); }
-bool IsIngredientsMarker(std::string_view line) { return Contains(line, "INGREDIENTS -"); }
-bool IsDirectionsMarker(std::string_view line) { return Contains(line, "DIRECTIONS -"); }
+// A section marker inside a line of text leaves that line to the rewriting.
+bool IsIngredientsMarker(std::string_view line) { return IsMarkerLine(line, {"INGREDIENTS -"}); }
+bool IsDirectionsMarker(std::string_view line) { return IsMarkerLine(line, {"DIRECTIONS -"}); }
 bool IsBeginLine(std::string_view line) {
   return StartsWithFirst(line, szLDBegin, kBeginTestLength);
 }
 bool IsEndLine(std::string_view line) { return Contains(line, szLDEnd); }
-bool IsTitleLine(std::string_view line) { return Contains(line, kTitleMarker); }
-bool IsKeywordsLine(std::string_view line) { return Contains(line, kKeywordsMarker); }
+// A title or keywords marker with text before it stands inside a sentence.
+bool IsTitleLine(std::string_view line) { return MarkerLeads(line, kTitleMarker); }
+bool IsKeywordsLine(std::string_view line) { return MarkerLeads(line, kKeywordsMarker); }
 bool IsAnyLine(std::string_view) { return true; }
+
+void WriteRewrittenLine(std::string& line, DosFile& work) {
+  RewriteCompuChefIngredient(&line);
+  work.Write(line);
+}
 
 // The servings line waits for the directions behind its note prefix; the
 // empty line after it comes from its own line end and the one written here.
-// Written piece by piece, a long servings line stays whole.
-void WriteServingsNote(Line& line, DosFile& work) {
+void WriteServingsNote(std::string& line, DosFile& work) {
   work.Write(szOrig);
-  work.Write(line.view());
+  work.Write(line);
   work.Write("\n");
 }
 
-void WriteNothing(Line&, DosFile&) {}
+void WriteNothing(std::string&, DosFile&) {}
 
-// The banner gets one line end; an empty line after it comes only from the source.
-void WriteBanner(Line&, DosFile& work) {
+// The banner gets one line end; an empty line after it comes only from the
+// source. Text around the end marker is the recipe's: it goes first, as a
+// line of its own.
+void WriteBanner(std::string& line, DosFile& work) {
+  size_t at = line.find(szLDEnd);
+  if (!HoldsNoWord(std::string_view(line).substr(0, at)) ||
+      !HoldsNoWord(std::string_view(line).substr(at + szLDEnd.size()))) {
+    line.erase(at, szLDEnd.size());
+    if (!line.ends_with('\n')) line += '\n';
+    WriteRewrittenLine(line, work);
+  }
   work.Write(szCCBanner);
   work.Write("\n");
   title_written = false;
 }
 
-// Title, servings and keywords lines past 79 characters are written whole, never cut.
-void WriteTitleBlock(Line& line, DosFile& work) {
-  if (!title_written) {
-    std::string_view text = line.view();
-    text.remove_prefix(text.find(kTitleMarker) + kTitleMarker.size());
-    text = text.substr(0, text.find('\n'));
-    work.Write(szCCStars);
-    work.Write("\n");
-    work.Write(szCCTitleOpen);
-    work.Write(text);
-    work.Write(szCCTitleClose);
-    work.Write("\n");
-    work.Write(szCCStars);
-    work.Write("\n\n");
+// Title, servings and keywords lines past 79 characters are written whole,
+// never cut. A further title line of the same recipe waits for the
+// directions as a note, like the servings line.
+void WriteTitleBlock(std::string& line, DosFile& work) {
+  if (title_written) {
+    work.Write(szOrig);
+    work.Write(line);
+    if (!line.ends_with('\n')) work.Write("\n");
+    return;
   }
+  std::string_view text = line;
+  text.remove_prefix(text.find(kTitleMarker) + kTitleMarker.size());
+  text = text.substr(0, text.find('\n'));
+  work.Write(szCCStars);
+  work.Write("\n");
+  work.Write(szCCTitleOpen);
+  work.Write(text);
+  work.Write(szCCTitleClose);
+  work.Write("\n");
+  work.Write(szCCStars);
+  work.Write("\n\n");
   title_written = true;
 }
 
-void WriteCategoriesBlock(Line& line, DosFile& work) {
+void WriteCategoriesBlock(std::string& line, DosFile& work) {
   static std::string categories;
-  BuildCompuChefCategories(line.view(), &categories);
+  BuildCompuChefCategories(line, &categories);
   work.Write(categories);
   work.Write("\n\n");
   work.Write(szCCCalories);
@@ -88,15 +112,10 @@ void WriteCategoriesBlock(Line& line, DosFile& work) {
   work.Write("\n");
 }
 
-void WriteRewrittenLine(Line& line, DosFile& work) {
-  RewriteCompuChefIngredient(&line);
-  work.Write(line.view());
-}
-
 // Every Larderly line is handled by the first row whose test it passes.
 struct FirstPassRow {
   bool (*matches)(std::string_view line);
-  void (*write)(Line& line, DosFile& work);
+  void (*write)(std::string& line, DosFile& work);
 };
 constexpr FirstPassRow kFirstPassRows[] = {
     {IsServingsLine, WriteServingsNote},
@@ -143,14 +162,18 @@ void BuildCompuChefCategories(std::string_view keywords_line, std::string* categ
 
 void LarderlyToWorkFile(DosFile& larderly, DosFile& work) {
   title_written = false;
-  Line line;
-  for (;;) {
-    line.Clear();
-    if (!larderly.ReadLine(line)) return;
-    for (const FirstPassRow& row : kFirstPassRows) {
-      if (row.matches(line.view())) {
-        row.write(line, work);
-        break;
+  LineReader reader(larderly);
+  std::string& line = reader.line();
+  while (reader.Next()) {
+    // The rest of a line too long for one read follows its first piece.
+    if (reader.rest_of_line()) {
+      work.Write(line);
+    } else {
+      for (const FirstPassRow& row : kFirstPassRows) {
+        if (row.matches(line)) {
+          row.write(line, work);
+          break;
+        }
       }
     }
   }

@@ -5,8 +5,9 @@
 
 #include <string>
 
-#include "platform/line.h"
 #include "recipe/fixed_lines.h"
+#include "recipe/line_reader.h"
+#include "recipe/words.h"
 
 namespace {
 
@@ -20,6 +21,8 @@ size_t Match(const LineTest& test, std::string_view line) {
       return StartsWithFirst(line, test.text, test.n) ? 0 : kNoMatch;
     case LineTest::kAnywhere:
       return line.find(test.text);
+    case LineTest::kLeading:
+      return MarkerLeads(line, test.text) ? line.find(test.text) : kNoMatch;
     case LineTest::kAnyOther:
       return 0;
   }
@@ -99,6 +102,7 @@ void WriteBody(FilterState& state, const LineAction& action, std::string_view li
                size_t match) {
   switch (action.body) {
     case LineAction::kDropped:
+      if (action.keep_words && !HoldsNoWord(line)) state.out.Write(line);
       return;
     case LineAction::kCopied:
       state.out.Write(line);
@@ -122,34 +126,52 @@ void WriteBody(FilterState& state, const LineAction& action, std::string_view li
   }
 }
 
-void Apply(FilterState& state, const LineAction& action, std::string_view line, size_t match) {
+// Writes what the rule says; returns the rest of the line that is to go
+// through the rules as a line of its own, or an empty text.
+std::string_view Apply(FilterState& state, const LineAction& action, std::string_view line,
+                       size_t match) {
   WriteFrame(state, action.frame);
   WriteBody(state, action, line, match);
   for (std::string_view fixed : action.then) {
     if (!fixed.empty()) WriteFixedLine(state, fixed);
+  }
+  if (!action.rest_after.empty() && line.starts_with(action.rest_after)) {
+    std::string_view rest = line.substr(action.rest_after.size());
+    if (!HoldsNoWord(rest)) return rest;
+  }
+  return {};
+}
+
+void Filter(FilterState& state, std::span<const LineRule> rules, std::string_view line) {
+  while (!line.empty()) {
+    std::string_view rest;
+    bool handled = false;
+    for (const LineRule& rule : rules) {
+      size_t match = Match(rule.test, line);
+      if (match == kNoMatch) continue;
+      rest = Apply(state, rule.action, line, match);
+      handled = true;
+      break;
+    }
+    // Nothing is rejected: a line that no rule fits goes through as it is.
+    if (!handled) state.out.Write(line);
+    line = rest;
   }
 }
 
 }  // namespace
 
 int FilterToLarderly(RecipeFormatId source, std::span<const LineRule> rules) {
-  DosFile& in = *fpSplit[source];
+  LineReader in(*fpSplit[source]);
   FilterState state{*fpSplit[kLarderly]};
-  state.built.reserve(2 * Line::kCapacity);
-  Line line;
-  for (;;) {
-    line.Clear();
-    if (!in.ReadLine(line)) return 0;
-    std::string_view text = line.view();
-    bool handled = false;
-    for (const LineRule& rule : rules) {
-      size_t match = Match(rule.test, text);
-      if (match == kNoMatch) continue;
-      Apply(state, rule.action, text, match);
-      handled = true;
-      break;
+  const std::string& line = in.line();
+  while (in.Next()) {
+    // The rest of a line too long for one read follows its first piece.
+    if (in.rest_of_line()) {
+      state.out.Write(line);
+    } else {
+      Filter(state, rules, line);
     }
-    // Nothing is rejected: a line that no rule fits goes through as it is.
-    if (!handled) state.out.Write(text);
   }
+  return 0;
 }

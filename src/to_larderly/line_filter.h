@@ -1,7 +1,8 @@
 // The one loop that every conversion into Larderly runs: each line of the
-// source split file is matched against the converter's table of rules, the
-// first rule that fits says what goes to LARDERLY, and a line that no rule
-// fits is copied. A converter supplies only its table.
+// source split file, read whole however long, is matched against the
+// converter's table of rules, the first rule that fits says what goes to
+// LARDERLY, and a line that no rule fits is copied. A converter supplies only
+// its table.
 #ifndef RECXLATE_TO_LARDERLY_LINE_FILTER_H_
 #define RECXLATE_TO_LARDERLY_LINE_FILTER_H_
 
@@ -13,7 +14,7 @@
 
 // How a rule recognises its line.
 struct LineTest {
-  enum Kind { kFirst, kAnywhere, kAnyOther } kind = kAnyOther;
+  enum Kind { kFirst, kAnywhere, kLeading, kAnyOther } kind = kAnyOther;
   std::string_view text = {};
   size_t n = 0;  // kFirst: the number of leading characters compared
 };
@@ -27,6 +28,12 @@ consteval LineTest First(size_t n, std::string_view text) {
 consteval LineTest Anywhere(std::string_view text) {
   return {.kind = LineTest::kAnywhere, .text = text};
 }
+// `text` occurs with no word before it. A rule that takes its text from the
+// marker on would lose a word before the marker: such a line is text of the
+// recipe that merely mentions the marker, and the rule does not fit it.
+consteval LineTest Leading(std::string_view text) {
+  return {.kind = LineTest::kLeading, .text = text};
+}
 consteval LineTest AnyOtherLine() { return {.kind = LineTest::kAnyOther}; }
 
 // What a rule writes. `frame` is the Larderly begin or end line it writes
@@ -39,6 +46,11 @@ struct LineAction {
   bool keep_line_end = false;    // kKeywordList: the list keeps the categories line's line end
   bool commas_separate = false;  // kKeywordList: a list that holds commas is split at them
   std::string_view then[2] = {};  // fixed lines written after, each followed by "\n"
+  // A line that begins with this text, which the rule drops, carries what
+  // follows it as a line of its own: that rest goes through the rules again.
+  std::string_view rest_after = {};
+  // A line that the rule drops is copied after all when it holds a word.
+  bool keep_words = false;
 };
 
 consteval LineAction Dropped() { return {.body = LineAction::kDropped}; }
@@ -72,6 +84,17 @@ consteval LineAction KeywordList(size_t from, bool keep_line_end, bool commas_se
           .from = from,
           .keep_line_end = keep_line_end,
           .commas_separate = commas_separate};
+}
+// `action`, but the line is copied when it holds a word: a row of a header
+// that carries text besides its asterisks or percent signs.
+consteval LineAction KeepingWords(LineAction action) {
+  action.keep_words = true;
+  return action;
+}
+// `action`; a line that begins with `fixed` gives its rest to the rules.
+consteval LineAction RestAfter(LineAction action, std::string_view fixed) {
+  action.rest_after = fixed;
+  return action;
 }
 // `action`, followed by the fixed lines `first` (and `second`), each with "\n".
 consteval LineAction Then(LineAction action, std::string_view first,

@@ -2,6 +2,8 @@
 // rules for the shared filter: the line that starts a source recipe becomes
 // `szLDBegin`, the line that ends it `szLDEnd`, the title and keyword fields
 // become the Larderly title and keywords lines, and any other line is copied.
+// A field marker with a word before it stands inside the recipe's text, whose
+// line is copied.
 #include "to_larderly/to_larderly.h"
 
 #include "recipe/fixed_lines.h"
@@ -18,20 +20,24 @@ constexpr bool kDropLineEnd = false;
 constexpr bool kCommasWhenPresent = true;
 
 // Meal-Master: the title is anchored on the last five blanks before
-// "Title:", so it comes out as one blank, "Title: " and the title.
+// "Title:", so it comes out as one blank, "Title: " and the title. The
+// splitter writes the header without a line end, so a title line that came
+// right after the source's start line stands on the header line: it is
+// taken from there.
 constexpr LineRule kMealMasterRules[] = {
-    {First(31, szMMHeader), WriteBegin()},
+    {First(31, szMMHeader), RestAfter(WriteBegin(), szMMHeader)},
     {First(70, szMMEnd), WriteEnd()},
-    {Anywhere(szMMTitle), TextFrom("", 5)},
+    {Leading(szMMTitle), TextFrom("", 5)},
     {Anywhere(szMMCategories), KeywordList(12, kKeepLineEnd, kCommasWhenPresent)},
     {AnyOtherLine(), Copied()},
 };
 
-// CompuChef: both asterisk rows of the header stand for one begin line.
+// CompuChef: both asterisk rows of the header stand for one begin line; a
+// row that also holds text is copied.
 constexpr LineRule kCompuChefRules[] = {
-    {First(15, "    ***********"), WriteBeginOnce()},
+    {First(15, "    ***********"), KeepingWords(WriteBeginOnce())},
     {First(28, szCCBanner), WriteEnd()},
-    {Anywhere("    Categories: "), KeywordList(16, kDropLineEnd)},
+    {Leading("    Categories: "), KeywordList(16, kDropLineEnd)},
     {First(10, "    ***** "), TextFrom(szLDTitle, 11)},
     {AnyOtherLine(), Copied()},
 };
@@ -39,14 +45,15 @@ constexpr LineRule kCompuChefRules[] = {
 constexpr LineRule kMrsRules[] = {
     {First(20, "MRS: MASTER RECIPE SYSTEM"), WriteBegin()},
     {First(4, "--- "), WriteEnd()},
-    {Anywhere("NAME:   "), TextFrom(szLDTitle, 7)},
-    {Anywhere("KEYS: "), TextFrom(szLDKeywords, 6)},
+    {Leading("NAME:   "), TextFrom(szLDTitle, 7)},
+    {Leading("KEYS: "), TextFrom(szLDKeywords, 6)},
     {AnyOtherLine(), Copied()},
 };
 
-// Tabulet: the percent rows that frame the title stand for one begin line.
+// Tabulet: the percent rows that frame the title stand for one begin line; a
+// row that also holds text is copied.
 constexpr LineRule kTabuletRules[] = {
-    {First(14, "%%%%%%%%%%%%%%"), WriteBeginOnce()},
+    {First(14, "%%%%%%%%%%%%%%"), KeepingWords(WriteBeginOnce())},
     {First(6, "%%%%% "), Then(TextFrom(szLDTitle, 7), szLDKeywords)},
     {First(4, "--- "), WriteEnd()},
     {AnyOtherLine(), Copied()},
@@ -57,8 +64,8 @@ constexpr LineRule kVittlesRules[] = {
     {First(16, "       FILENAME:"), Dropped()},
     {First(16, "  RECIPE NUMBER:"), Dropped()},
     {First(14, "=====< RECIPE "), WriteEndIfOpenThenBegin()},
-    {Anywhere("    RECIPE NAME: "), TextFrom(szLDTitle, 17)},
-    {Anywhere("KEY INGREDIENTS: "), TextFrom(szLDKeywords, 17)},
+    {Leading("    RECIPE NAME: "), TextFrom(szLDTitle, 17)},
+    {Leading("KEY INGREDIENTS: "), TextFrom(szLDKeywords, 17)},
     {First(4, "--- "), WriteEnd()},
     {AnyOtherLine(), Copied()},
 };

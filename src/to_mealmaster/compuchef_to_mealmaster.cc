@@ -1,13 +1,20 @@
 // The CompuChef recipes of COMPCHEF as Meal-Master recipes appended to
 // MEALMAST, in a single pass: the header block is read at its fixed distances
 // from the banner, the ingredient block goes through the ingredient rewriting
-// up to the DIRECTIONS heading, and the lines after it are indented.
+// up to the DIRECTIONS heading, and the lines after it are indented. Lines are
+// read and written whole. A header line that carries values the Meal-Master
+// header has no place for (the calories, fat and cholesterol figures, or any
+// text where the layout expects none) is kept as an "  Orig-" note after the
+// ingredients.
+#include <span>
+#include <string>
 #include <string_view>
 
-#include "platform/line.h"
 #include "recipe/fixed_lines.h"
-#include "split/recipe_formats.h"
+#include "recipe/line_reader.h"
 #include "recipe/sub_heading.h"
+#include "recipe/words.h"
+#include "split/recipe_formats.h"
 #include "to_mealmaster/mealmaster_rewrite.h"
 #include "to_mealmaster/to_mealmaster.h"
 
@@ -23,143 +30,246 @@ constexpr std::string_view kTitleMark = "* ";
 constexpr std::string_view kServingsMark = "Servings:";
 constexpr std::string_view kServingsLabel = "  Servings:";
 constexpr std::string_view kDirections = "    DIRECTIONS";
-constexpr std::string_view kSubHeadingMark = "---";
 constexpr std::string_view kIndent = "  ";
+constexpr std::string_view kNotePrefix = "  Orig-";
 
-// A run of "-" and "+" this long is a rule, not a sub-heading.
-constexpr size_t kRuleRun = 50;
-// Indented lines longer than this keep this many characters
-// and a line end.
-constexpr size_t kCutLength = 78;
+// The words of the fixed header lines of the CompuChef layout; a header line
+// with any other word carries a value of the recipe.
+constexpr std::string_view kCaloriesLabels[] = {"Calories", "per", "serving", "Number", "of"};
+constexpr std::string_view kFatLabels[] = {"Fat", "grams", "per", "serving", "Approx", "Cook",
+                                           "Time"};
+constexpr std::string_view kCholesterolLabels[] = {"Cholesterol", "per", "serving", "Marks", "E"};
+constexpr std::string_view kIngredientsLabels[] = {"INGREDIENTS"};
 
+struct Conversion {
+  explicit Conversion(DosFile& compchef, DosFile& mealmast) : in(compchef), out(mealmast) {}
 
-// The header lines between the ones that are used.
-constexpr int kLinesToCategories = 3;  // the frame's last line, an empty line, categories
-constexpr int kLinesToServings = 2;    // an empty line, the servings line
-constexpr int kLinesDropped = 4;       // fat, cholesterol, an empty line, INGREDIENTS
+  LineReader in;
+  DosFile& out;
+  // Cleared by a DIRECTIONS heading and set again by a closing line, so a
+  // recipe that lost its closing line leaves the next one unrewritten.
+  bool ingredient_block = true;
+  bool out_open = false;     // the last text written has no line end yet
+  bool after_empty = false;  // the last line written is an empty line
+  std::string notes;         // header lines kept for after the ingredients
+  std::string built;      // sub-headings and ingredient lines, reused
+};
 
-bool ReadCompuChefLine(Line& line) {
-  line.Clear();
-  return fpSplit[kCompuChef]->ReadLine(line);
-}
-
-// Reads `count` lines and keeps the last; false at the end of COMPCHEF.
-bool SkipTo(Line& line, int count) {
-  for (int i = 0; i < count; ++i) {
-    if (!ReadCompuChefLine(line)) return false;
+void Write(Conversion& c, std::string_view text) {
+  if (text.empty()) return;
+  c.out.Write(text);
+  if (text.back() == '\n') {
+    c.after_empty = text.size() == 1 ? !c.out_open : text[text.size() - 2] == '\n';
   }
-  return true;
+  c.out_open = text.back() != '\n';
 }
 
-void WriteEndLine(DosFile& out) {
+bool Read(Conversion& c) { return c.in.Next(); }
+
+void WriteEndLine(Conversion& c) {
   // The end line gets its own line end, so the next line written starts afresh.
-  out.Write(szMMEnd);
-  out.Write("\n");
+  Write(c, szMMEnd);
+  Write(c, "\n");
 }
 
 // `label` and the text that follows `mark` in the line, written whole however
-// long. A line without the mark has no field to take, so all of it follows
-// the label and nothing is lost; the line written always ends with a line end.
-void WriteHeaderField(DosFile& out, std::string_view label, std::string_view line,
+// long. A line without the mark, or with a word before it, has no field to
+// take, so all of it follows the label and nothing is lost; the line written
+// always ends with a line end.
+void WriteHeaderField(Conversion& c, std::string_view label, std::string_view line,
                       std::string_view mark) {
-  size_t at = line.find(mark);
-  std::string_view text = at == std::string_view::npos ? line : line.substr(at + mark.size());
-  out.Write(label);
-  out.Write(text);
-  if (!text.ends_with('\n')) out.Write("\n");
+  std::string_view text = MarkerLeads(line, mark) ? line.substr(line.find(mark) + mark.size())
+                                                  : line;
+  Write(c, label);
+  Write(c, text);
+  if (!text.ends_with('\n')) Write(c, "\n");
 }
 
-// The directions and whatever stands outside a header or ingredient block.
-void WriteIndented(DosFile& out, std::string_view line) {
-  if (line.starts_with(kIndent)) {
-    out.Write(line);
+// Keeps the line as a note when `fixed`, its part that the layout fills with
+// labels only, holds any other word.
+void KeepAsNoteUnless(Conversion& c, std::string_view line, std::string_view fixed,
+                      std::span<const std::string_view> labels) {
+  if (HoldsOnlyLabels(fixed, labels)) return;
+  c.notes += kNotePrefix;
+  c.notes += line.substr(line.find_first_not_of(" \t"));
+  if (!c.notes.ends_with('\n')) c.notes += '\n';
+}
+
+void KeepAsNoteUnlessLabels(Conversion& c, std::string_view line,
+                            std::span<const std::string_view> labels) {
+  KeepAsNoteUnless(c, line, line, labels);
+}
+
+// "  Servings:" and the number of servings. The labels before it stand in the
+// layout; a calories figure among them is kept by a note of the whole line.
+void WriteServingsField(Conversion& c, std::string_view line) {
+  size_t at = line.find(kServingsMark);
+  if (at == std::string_view::npos) {
+    WriteHeaderField(c, kServingsLabel, line, kServingsMark);
     return;
   }
-  out.Write(kIndent);
-  if (line.size() > kCutLength) {
-    out.Write(line.substr(0, kCutLength));
-    out.Write("\n");
-  } else {
-    out.Write(line);
+  Write(c, kServingsLabel);
+  std::string_view text = line.substr(at + kServingsMark.size());
+  Write(c, text);
+  if (!text.ends_with('\n')) Write(c, "\n");
+  KeepAsNoteUnless(c, line, line.substr(0, at), kCaloriesLabels);
+}
+
+// The notes follow the ingredient list after an empty line, which ends the
+// list for a Meal-Master reader.
+void WriteNotes(Conversion& c) {
+  if (c.notes.empty()) return;
+  if (!c.after_empty) Write(c, "\n");
+  Write(c, c.notes);
+  c.notes.clear();
+}
+
+// The directions and whatever stands outside a header or ingredient block,
+// whole, behind two blanks unless they begin with two.
+void WriteIndented(Conversion& c, std::string_view line) {
+  if (!line.starts_with(kIndent)) Write(c, kIndent);
+  Write(c, line);
+}
+
+// The run of "-" and "+" at the line's first "---" becomes exactly 36 dashes
+// before the rest of the line; a run that is only a rule drops the line.
+void WriteSubHeading(Conversion& c, std::string_view line, size_t run_at) {
+  if (IsRuleLine(line, run_at)) return;
+  BuildWholeSubHeading(SubHeadingRest(line, run_at), c.built);
+  Write(c, c.built);
+}
+
+void WriteIngredient(Conversion& c, std::string& line) {
+  bool had_line_end = line.ends_with('\n');
+  bool continues = c.in.continues();
+  RewriteMealMasterIngredient(&line);
+  // A rewritten line keeps the line end of the line it came from.
+  if (had_line_end && !line.ends_with('\n')) line += '\n';
+  if (continues) {
+    Write(c, line);
+    return;
   }
+  c.built.clear();
+  AppendMealMasterIngredientLines(line, &c.built);
+  Write(c, c.built);
 }
 
-// The run of "-" and "+" at the line's first "---" becomes exactly 36 dashes;
-// the text in front of it is dropped, and a rule-length run drops the line.
-void WriteSubHeading(DosFile& out, std::string_view line, size_t at) {
-  size_t run = DashOrPlusRun(line, at);
-  if (run >= kRuleRun) return;
-  std::string heading;
-  BuildSubHeading(line.substr(at + run), heading);
-  out.Write(heading);
-}
-
-// The lines from the first ingredient to the DIRECTIONS heading, which is
-// not written. False when COMPCHEF ends first: the conversion then ends too.
-bool ConvertIngredientBlock(DosFile& out, bool& ingredient_block) {
-  Line line;
+// The lines from the first ingredient to the DIRECTIONS heading. The heading
+// is not written unless it holds more than its label. False when COMPCHEF
+// ends first: the conversion then ends too.
+bool ConvertIngredientBlock(Conversion& c) {
+  std::string& line = c.in.line();
   for (;;) {
-    if (!ReadCompuChefLine(line)) return false;
-    std::string_view text = line.view();
-    if (Contains(text, kDirections)) {
-      ingredient_block = false;
+    if (!Read(c)) {
+      WriteNotes(c);
+      return false;
+    }
+    if (c.in.rest_of_line() && c.out_open) {
+      Write(c, line);
+      continue;
+    }
+    if (Contains(line, kDirections)) {
+      c.ingredient_block = false;
+      WriteNotes(c);
+      if (!IsMarkerLine(line, {"DIRECTIONS"})) WriteIndented(c, line);
       return true;
     }
     // A recipe without directions ends at its closing line, which would
     // otherwise hold the block open into the next recipe.
-    if (StartsWithFirst(text, kClosing, kClosingTest)) {
-      WriteEndLine(out);
+    if (StartsWithFirst(line, kClosing, kClosingTest)) {
+      WriteNotes(c);
+      WriteEndLine(c);
       return true;
     }
-    if (size_t at = text.find(kSubHeadingMark); at != std::string_view::npos) {
-      WriteSubHeading(out, text, at);
+    if (size_t run_at = SubHeadingRunAt(line); run_at != std::string_view::npos) {
+      WriteSubHeading(c, line, run_at);
       continue;
     }
-    Line work = line;
-    RewriteMealMasterIngredient(&work);
-    out.Write(work.view());
-    // A rewritten line cut to length keeps the line end of the line it came from.
-    if (line.view().ends_with('\n') && !work.view().ends_with('\n')) out.Write("\n");
+    WriteIngredient(c, line);
+  }
+}
+
+// The lines of the header block after the banner, in their order, and what
+// becomes of each: a field of the Meal-Master header, or a fixed line of the
+// CompuChef layout that goes unless it holds a word besides its labels.
+struct HeaderLine {
+  enum Kind { kTitle, kCategories, kServings, kFixed } kind;
+  std::span<const std::string_view> labels = {};
+};
+constexpr HeaderLine kHeaderBlock[] = {
+    {HeaderLine::kTitle},
+    {HeaderLine::kFixed},  // the frame's last row
+    {HeaderLine::kFixed},  // an empty line
+    {HeaderLine::kCategories},
+    {HeaderLine::kFixed},  // an empty line
+    {HeaderLine::kServings},
+    {HeaderLine::kFixed, kFatLabels},
+    {HeaderLine::kFixed, kCholesterolLabels},
+    {HeaderLine::kFixed},  // an empty line
+    {HeaderLine::kFixed, kIngredientsLabels},
+};
+
+void ConvertHeaderLine(Conversion& c, const HeaderLine& header, std::string_view line) {
+  switch (header.kind) {
+    case HeaderLine::kTitle:
+      WriteHeaderField(c, szMMTitle, line, kTitleMark);
+      return;
+    case HeaderLine::kCategories:
+      WriteHeaderField(c, szMMCategories, line, szMMCategories);
+      return;
+    case HeaderLine::kServings:
+      WriteServingsField(c, line);
+      return;
+    case HeaderLine::kFixed:
+      KeepAsNoteUnlessLabels(c, line, header.labels);
+      return;
   }
 }
 
 // The banner has been read: the Meal-Master header, title, categories and
 // servings lines from the header block, then the ingredient block. False when
 // COMPCHEF ends inside the recipe's header block or ingredient block; the
-// lines read before stay written and nothing is made up for the missing ones.
-bool ConvertRecipe(DosFile& out, bool& ingredient_block) {
-  out.Write(szMMHeader);
-  out.Write("\n\n");
-  Line line;
-  if (!ReadCompuChefLine(line)) return false;
-  WriteHeaderField(out, szMMTitle, line.view(), kTitleMark);
-  if (!SkipTo(line, kLinesToCategories)) return false;
-  WriteHeaderField(out, szMMCategories, line.view(), szMMCategories);
-  if (!SkipTo(line, kLinesToServings)) return false;
-  WriteHeaderField(out, kServingsLabel, line.view(), kServingsMark);
-  if (!SkipTo(line, kLinesDropped)) return false;
-  if (!ingredient_block) return true;
-  return ConvertIngredientBlock(out, ingredient_block);
+// lines read before stay written, the notes of the header too, and nothing is
+// made up for the missing ones.
+bool ConvertRecipe(Conversion& c) {
+  Write(c, szMMHeader);
+  Write(c, "\n\n");
+  c.notes.clear();
+  for (const HeaderLine& header : kHeaderBlock) {
+    if (!Read(c)) {
+      WriteNotes(c);
+      return false;
+    }
+    ConvertHeaderLine(c, header, c.in.line());
+  }
+  if (!c.ingredient_block) {
+    WriteNotes(c);
+    return true;
+  }
+  return ConvertIngredientBlock(c);
 }
 
 }  // namespace
 
 int CompuChefToMealMaster() {
-  DosFile& out = *fpSplit[kMealMaster];
-  // Cleared by a DIRECTIONS heading and set again by a closing line, so a
-  // recipe that lost its closing line leaves the next one unrewritten.
-  bool ingredient_block = true;
-  Line line;
+  Conversion c(*fpSplit[kCompuChef], *fpSplit[kMealMaster]);
+  const std::string& line = c.in.line();
   for (;;) {
-    if (!ReadCompuChefLine(line)) return 0;
-    std::string_view text = line.view();
-    if (StartsWithFirst(text, kBanner, kBannerTest)) {
-      if (!ConvertRecipe(out, ingredient_block)) return 0;
-    } else if (StartsWithFirst(text, kClosing, kClosingTest)) {
-      WriteEndLine(out);
-      ingredient_block = true;
+    if (!Read(c)) break;
+    if (c.in.rest_of_line() && c.out_open) {
+      Write(c, line);
+      continue;
+    }
+    if (StartsWithFirst(line, kBanner, kBannerTest)) {
+      if (!ConvertRecipe(c)) break;
+    } else if (StartsWithFirst(line, kClosing, kClosingTest)) {
+      WriteEndLine(c);
+      c.ingredient_block = true;
     } else {
-      WriteIndented(out, text);
+      WriteIndented(c, line);
     }
   }
+  // The next conversion appends to MEALMAST: its first line must not join ours.
+  if (c.out_open) Write(c, "\n");
+  return 0;
 }

@@ -3,6 +3,7 @@
 
 #include "platform/console.h"
 #include "recipe/fixed_lines.h"
+#include "recipe/words.h"
 #include "recipe/work_file.h"
 #include "to_mealmaster/mealmaster_rewrite.h"
 #include "to_mealmaster/mealmaster_second_pass.h"
@@ -17,24 +18,42 @@ const FirstPassRule* FirstRuleThatApplies(std::span<const FirstPassRule> rules,
   return nullptr;
 }
 
+void WriteRewritten(FirstPass& pass, std::string& line) {
+  bool had_line_end = line.ends_with('\n');
+  RewriteMealMasterIngredient(&line);
+  pass.Write(line);
+  // A rewritten line keeps the line end of the line it came from.
+  if (had_line_end && !line.ends_with('\n')) pass.Write("\n");
+}
+
 }  // namespace
+
+void FirstPass::Write(std::string_view text) {
+  if (text.empty()) return;
+  work.Write(text);
+  work_open = text.back() != '\n';
+}
 
 int RunMealMasterFirstPass(const FirstPassConversion& conversion) {
   std::unique_ptr<DosFile> work = CreateWorkFile();
   if (conversion.vittles_mode) iVittlesPass = 1;
-  FirstPass pass{*fpSplit[conversion.source], *work};
-  Line line;
+  FirstPass pass{LineReader(*fpSplit[conversion.source]), *work};
+  std::string& line = pass.source.line();
   for (;;) {
-    line.Clear();
-    if (!pass.source.ReadLine(line)) break;
-    if (const FirstPassRule* rule = FirstRuleThatApplies(conversion.rules, line.view())) {
+    if (pass.line_waiting) {
+      pass.line_waiting = false;
+    } else if (!pass.source.Next()) {
+      break;
+    }
+    // The rest of a line too long for one read follows its first piece.
+    if (pass.source.rest_of_line() && pass.work_open) {
+      pass.Write(line);
+      continue;
+    }
+    if (const FirstPassRule* rule = FirstRuleThatApplies(conversion.rules, line)) {
       rule->write(pass, line);
     } else {
-      bool had_line_end = line.view().ends_with('\n');
-      RewriteMealMasterIngredient(&line);
-      pass.work.Write(line.view());
-      // A rewritten line cut to length keeps the line end of the line it came from.
-      if (had_line_end && !line.view().ends_with('\n')) pass.work.Write("\n");
+      WriteRewritten(pass, line);
     }
   }
   CloseWorkFile(work);
@@ -44,9 +63,28 @@ int RunMealMasterFirstPass(const FirstPassConversion& conversion) {
   return 0;
 }
 
-void ReadNextLine(FirstPass& pass, Line& line) {
-  line.Clear();
-  pass.source.ReadLine(line);
+void ReadNextLine(FirstPass& pass, std::string& line) {
+  line.clear();
+  pass.source.Next();
+}
+
+void DropNextLineIfItHoldsNoWord(FirstPass& pass, std::string& line) {
+  ReadNextLine(pass, line);
+  if (!HoldsNoWord(line)) pass.line_waiting = true;
+}
+
+std::string_view FieldText(std::string_view line, size_t from, std::string_view label) {
+  std::string_view skipped = line.substr(0, from < line.size() ? from : line.size());
+  size_t label_at = label.empty() ? std::string_view::npos : skipped.find(label);
+  bool only_label = label_at == std::string_view::npos
+                        ? HoldsNoWord(skipped)
+                        : HoldsNoWord(skipped.substr(0, label_at)) &&
+                              HoldsNoWord(skipped.substr(label_at + label.size()));
+  if (only_label) return TextFrom(line, from);
+  if (!label.empty() && MarkerLeads(line, label)) {
+    return line.substr(line.find(label) + label.size());
+  }
+  return line;
 }
 
 std::string_view TextFrom(std::string_view line, size_t from) {
@@ -67,26 +105,31 @@ void AppendCommaPieces(std::string_view text, std::string& out) {
 }
 
 void WriteFieldLine(FirstPass& pass, std::string_view prefix, std::string_view text) {
-  pass.work.Write(prefix);
-  pass.work.Write(text);
-  if (!text.ends_with('\n')) pass.work.Write("\n");
+  pass.Write(prefix);
+  pass.Write(text);
+  if (!text.ends_with('\n')) pass.Write("\n");
 }
 
 void WriteCopiedLine(FirstPass& pass, std::string_view line) {
-  pass.work.Write(line);
-  if (!line.empty() && !line.ends_with('\n') && line.size() < Line::kReadLimit) {
-    pass.work.Write("\n");
-  }
+  pass.Write(line);
+  if (!line.empty() && !line.ends_with('\n') && !pass.source.continues()) pass.Write("\n");
+}
+
+void WriteNote(FirstPass& pass, std::string_view line) {
+  size_t text_at = line.find_first_not_of(" \t");
+  pass.Write(kNotePrefix);
+  pass.Write(TextFrom(line, text_at == std::string_view::npos ? line.size() : text_at));
+  if (!line.ends_with('\n')) pass.Write("\n");
 }
 
 void WriteMMHeader(FirstPass& pass) {
-  pass.work.Write(szMMHeader);
-  pass.work.Write("\n");
+  pass.Write(szMMHeader);
+  pass.Write("\n");
 }
 
 void WriteMMEnd(FirstPass& pass) {
-  pass.work.Write(szMMEnd);
-  pass.work.Write("\n");
+  pass.Write(szMMEnd);
+  pass.Write("\n");
 }
 
-void WriteEndInstead(FirstPass& pass, Line&) { WriteMMEnd(pass); }
+void WriteEndInstead(FirstPass& pass, std::string&) { WriteMMEnd(pass); }

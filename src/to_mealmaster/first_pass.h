@@ -1,8 +1,10 @@
 // The shape that the first passes into Meal-Master share. Each reads its
-// source split file line by line into TEMPBOOK, gives every line to the first
-// of its rules that applies and rewrites any other line as an ingredient line;
-// then it closes TEMPBOOK, prints its pass-1 message and runs the second pass.
-// A converter supplies only its rule table and the helpers below.
+// source split file a whole line at a time into TEMPBOOK, gives every line to
+// the first of its rules that applies and rewrites any other line as an
+// ingredient line; then it closes TEMPBOOK, prints its pass-1 message and runs
+// the second pass. A converter supplies only its rule table and the helpers
+// below. No text of a recipe is lost on the way: what has no place of its own
+// in the Meal-Master frame goes on as an "  Orig-" note.
 #ifndef RECXLATE_TO_MEALMASTER_FIRST_PASS_H_
 #define RECXLATE_TO_MEALMASTER_FIRST_PASS_H_
 
@@ -11,17 +13,24 @@
 #include <string_view>
 
 #include "platform/dos_file.h"
-#include "platform/line.h"
+#include "recipe/line_reader.h"
 #include "split/recipe_formats.h"
 
 struct FirstPass {
-  DosFile& source;
+  LineReader source;
   DosFile& work;  // TEMPBOOK
+  // A rule has read the line in the buffer and handed it back: it goes
+  // through the rules as if the main loop had read it.
+  bool line_waiting = false;
+  // The last text written has no line end yet (a piece of a long line).
+  bool work_open = false;
+
+  void Write(std::string_view text);
 };
 
 struct FirstPassRule {
   bool (*applies)(std::string_view line);
-  void (*write)(FirstPass& pass, Line& line);
+  void (*write)(FirstPass& pass, std::string& line);
 };
 
 struct FirstPassConversion {
@@ -36,7 +45,19 @@ int RunMealMasterFirstPass(const FirstPassConversion& conversion);
 // Reads the next line of a recipe's fixed block, taken by its position,
 // without a test for the end of the file: there it yields an empty line, and
 // the main loop's next read ends the pass.
-void ReadNextLine(FirstPass& pass, Line& line);
+void ReadNextLine(FirstPass& pass, std::string& line);
+
+// Reads the line that a fixed block drops by its position. A line that holds
+// no word goes; any other is no fixed line after all and is handed back to
+// the rules, so its text stays in the recipe.
+void DropNextLineIfItHoldsNoWord(FirstPass& pass, std::string& line);
+
+// The text of a field taken by its position: the line from position `from`
+// on. The skipped characters are the field's label (`label`, which may be
+// empty) and blanks; when they hold any other word, the field begins right
+// after a label that leads the line, or else it is the whole line, so no
+// word is lost.
+std::string_view FieldText(std::string_view line, size_t from, std::string_view label);
 
 // The text of `line` from position `from` on; empty when the line is shorter.
 std::string_view TextFrom(std::string_view line, size_t from);
@@ -46,21 +67,27 @@ std::string_view TextFrom(std::string_view line, size_t from);
 void AppendCommaPieces(std::string_view text, std::string& out);
 
 // Writes `prefix` and `text` as one line: a title or categories line ends
-// with a line end even when its text is missing or was cut off.
+// with a line end even when its text is missing.
 void WriteFieldLine(FirstPass& pass, std::string_view prefix, std::string_view text);
 
-// Writes a source line copied unchanged into a fixed block. A last fragment
-// of the file gets a line end so that the next fixed line does not join it; a
-// 79-character piece stays open, its rest follows.
+// Writes a source line copied unchanged into a fixed block, with a line end
+// of its own when it is the last fragment of the file.
 void WriteCopiedLine(FirstPass& pass, std::string_view line);
+
+// Writes "  Orig-" and the line without its leading blanks: a source line of
+// a fixed block whose text has no place in the Meal-Master header. The
+// second pass puts it after the ingredient list.
+void WriteNote(FirstPass& pass, std::string_view line);
 
 // `szMMHeader` or `szMMEnd` followed by a line end.
 void WriteMMHeader(FirstPass& pass);
 void WriteMMEnd(FirstPass& pass);
 // The rule for a source end line that only becomes `szMMEnd`.
-void WriteEndInstead(FirstPass& pass, Line& line);
+void WriteEndInstead(FirstPass& pass, std::string& line);
 
 // The servings line that every converted recipe gets.
 inline constexpr std::string_view kFixedServings = "  Servings:  4";
+// The prefix of a note.
+inline constexpr std::string_view kNotePrefix = "  Orig-";
 
 #endif  // RECXLATE_TO_MEALMASTER_FIRST_PASS_H_

@@ -1,11 +1,12 @@
 // Larderly to Meal-Master, first pass: the export begin and end lines become
 // the Meal-Master header and end lines, the title and the first keywords line
 // of a recipe its title and categories lines (with the fixed servings line),
-// the source's servings line an "Orig-" note, and every other line goes to the
-// ingredient rewriting.
+// the source's servings line and any further keywords line "Orig-" notes, and
+// every other line goes to the ingredient rewriting.
 #include <string>
 
 #include "recipe/fixed_lines.h"
+#include "recipe/words.h"
 #include "to_mealmaster/first_pass.h"
 #include "to_mealmaster/to_mealmaster.h"
 
@@ -20,62 +21,70 @@ bool categories_written = false;
 bool HasServings(std::string_view line) { return Contains(line, "Servings:"); }
 bool IsExportBegin(std::string_view line) { return StartsWithFirst(line, szLDBegin, 19); }
 bool IsExportEnd(std::string_view line) { return StartsWithFirst(line, szLDEnd, 18); }
-bool HasTitle(std::string_view line) { return Contains(line, kTitleMarker); }
-bool HasKeywords(std::string_view line) { return Contains(line, kKeywordsMarker); }
+// A marker with text before it stands inside a sentence of the recipe: that
+// line is no title or keywords line, and goes on as text.
+bool HasTitle(std::string_view line) { return MarkerLeads(line, kTitleMarker); }
+bool HasKeywords(std::string_view line) { return MarkerLeads(line, kKeywordsMarker); }
 
 // The source's servings line, kept as a note with an empty line after it.
-void WriteServingsNote(FirstPass& pass, Line& line) {
-  pass.work.Write("  Orig-");
-  pass.work.Write(line.view());
-  pass.work.Write("\n");
+void WriteServingsNote(FirstPass& pass, std::string& line) {
+  pass.Write(kNotePrefix);
+  pass.Write(line);
+  pass.Write("\n");
 }
 
-void WriteHeader(FirstPass& pass, Line&) { WriteMMHeader(pass); }
+void WriteHeader(FirstPass& pass, std::string&) { WriteMMHeader(pass); }
 
-void WriteEnd(FirstPass& pass, Line&) {
+void WriteEnd(FirstPass& pass, std::string&) {
   WriteMMEnd(pass);
   categories_written = false;
 }
 
 // "     Title: " and the title, ending with the source line's own line end.
-void WriteTitle(FirstPass& pass, Line& line) {
-  std::string_view text = line.view();
+void WriteTitle(FirstPass& pass, std::string& line) {
+  std::string_view text = line;
   size_t at = text.find(kTitleMarker);
-  pass.work.Write("     ");
+  pass.Write("     ");
   if (TextFrom(text, at + kTitleMarker.size()).starts_with(' ')) {
-    pass.work.Write(text.substr(at));
+    pass.Write(text.substr(at));
   } else {
-    pass.work.Write("Title: ");
-    pass.work.Write(text.substr(text.find(':') + 1));
+    pass.Write("Title: ");
+    pass.Write(text.substr(text.find(':') + 1));
   }
 }
 
 // "Categories:" and the keywords, each comma turned into a blank. The line is
 // built whole, however long its keywords make it.
-std::string CategoriesLine(std::string_view line) {
+const std::string& CategoriesLine(std::string_view line) {
+  static std::string text;
+  static std::string joined;
   std::string_view keywords = TextFrom(line, line.find(kKeywordsMarker) + kKeywordsMarker.size());
-  std::string text(szMMCategories.substr(0, 11));
+  text.assign(szMMCategories.substr(0, 11));
   if (!keywords.starts_with(' ')) text += ' ';
   text += keywords;
-  std::string joined;
-  joined.reserve(text.size() + 16);
+  joined.clear();
   AppendCommaPieces(text, joined);
-  // The line end and the last blank go; a line without its line end loses
-  // its last character instead.
-  joined.resize(joined.size() >= 2 ? joined.size() - 2 : 0);
+  // The blank after the last piece goes, and the line end before it; the
+  // last line of a file without a line end keeps its last character.
+  if (!joined.empty()) joined.pop_back();
+  if (joined.ends_with('\n')) joined.pop_back();
   return joined;
 }
 
-void WriteCategoriesOnce(FirstPass& pass, Line& line) {
-  if (!categories_written) {
-    pass.work.Write(CategoriesLine(line.view()));
-    pass.work.Write("\n");
-    pass.work.Write(kFixedServings);
-    pass.work.Write("\n");
-    // The empty line that follows the keywords line in a Larderly export.
-    ReadNextLine(pass, line);
+// The first keywords line of a recipe gives its categories; a further one
+// has no place in the header and is kept as a note.
+void WriteCategoriesOnce(FirstPass& pass, std::string& line) {
+  if (categories_written) {
+    WriteNote(pass, line);
+    return;
   }
   categories_written = true;
+  pass.Write(CategoriesLine(line));
+  pass.Write("\n");
+  pass.Write(kFixedServings);
+  pass.Write("\n");
+  // The empty line that follows the keywords line in a Larderly export.
+  DropNextLineIfItHoldsNoWord(pass, line);
 }
 
 constexpr FirstPassRule kLarderlyRules[] = {

@@ -4,18 +4,23 @@
 // the ingredient block, the lines held back until that block ends (notes marked
 // "Orig-" and text that came before the first ingredient), directions indented
 // by two blanks, sub-headings opened by 36 dashes, section labels dropped.
+// Every line is read whole and written whole: no text is cut, none joined to
+// the next line, and a label is dropped only from a line that holds nothing
+// else.
 #include "to_mealmaster/mealmaster_second_pass.h"
 
+#include <string>
 #include <string_view>
-#include <vector>
 
-#include "platform/line.h"
 #include "recipe/fixed_lines.h"
 #include "recipe/held_lines.h"
 #include "recipe/leading_number.h"
-#include "split/recipe_formats.h"
+#include "recipe/line_reader.h"
 #include "recipe/sub_heading.h"
+#include "recipe/words.h"
 #include "recipe/work_file.h"
+#include "split/recipe_formats.h"
+#include "to_mealmaster/mealmaster_rewrite.h"
 
 namespace {
 
@@ -23,20 +28,21 @@ constexpr std::string_view kHeaderStart = szMMHeader.substr(0, 31);
 constexpr std::string_view kCategoriesStart = szMMCategories.substr(0, 11);
 constexpr std::string_view kTitleStart = szMMTitle.substr(0, 11);
 constexpr size_t kEndDashes = 70;
-constexpr size_t kDroppedRun = 50;   // a dash run this long is a rule, not a heading
-constexpr size_t kWidestText = 78;   // indented and sub-heading forms, before the line end
 
 enum class State { kOutside, kServings, kIngredients };
 
 struct SecondPass {
-  explicit SecondPass(DosFile& mealmast) : out(mealmast) {}
+  SecondPass(DosFile& tempbook, DosFile& mealmast) : in(tempbook), out(mealmast) {}
 
+  LineReader in;
   DosFile& out;
   State state = State::kOutside;
   bool previous_was_ingredient = false;
   // Without a fixed limit: a recipe may hold back any number of lines.
   HeldLines held_lines{"MEALMAST"};
   bool line_open = false;  // the last text written has no line end yet
+  bool held_open = false;  // the line handled last was held and its rest follows
+  std::string built;       // sub-headings and ingredient lines, reused
 };
 
 void Write(SecondPass& pass, std::string_view text) {
@@ -46,60 +52,71 @@ void Write(SecondPass& pass, std::string_view text) {
 }
 
 bool IsSectionLabel(std::string_view line) {
-  return Contains(line, "DIRECTIONS") || Contains(line, "Ingredients:") ||
-         Contains(line, "Directions:") || Contains(line, "=====");
+  return IsMarkerLine(line, {"DIRECTIONS", "Ingredients:", "Directions:", "====="});
 }
 
-bool IsEndLine(std::string_view line) { return StartsWithFirst(line, szMMEnd, kEndDashes); }
+bool IsLabelAtBlockEnd(std::string_view line) {
+  return IsMarkerLine(line, {"DIRECTIONS", "Ingredients:", "Directions:", "=====", "QUAN    "});
+}
+
+// A line of 70 dashes ends the recipe when nothing but dashes and signs
+// follow; one that goes on with text is a sub-heading of the recipe.
+bool IsEndLine(std::string_view line) {
+  return StartsWithFirst(line, szMMEnd, kEndDashes) && HoldsNoWord(line.substr(kEndDashes));
+}
 bool IsHeaderLine(std::string_view line) { return StartsWith(line, kHeaderStart); }
 
 bool IsIngredientLine(std::string_view line) { return HasQuantity(line); }
 
-// Two blanks and the line; a line past 78 characters keeps its first 78 and
-// gets a line end.
+// Two blanks and the line, whatever its length.
 void WriteIndented(SecondPass& pass, std::string_view line) {
   Write(pass, "  ");
-  if (line.size() > kWidestText) {
-    Write(pass, line.substr(0, kWidestText));
-    Write(pass, "\n");
-  } else {
+  Write(pass, line);
+}
+
+// Ingredient lines go out the Meal-Master way: text past the ingredient
+// column goes on in continuation lines. A piece of a line too long for one
+// read is written as it is, its rest follows.
+void WriteIngredient(SecondPass& pass, std::string_view line) {
+  if (pass.in.continues()) {
     Write(pass, line);
+    return;
   }
+  pass.built.clear();
+  AppendMealMasterIngredientLines(line, &pass.built);
+  Write(pass, pass.built);
 }
 
-// The run of "-" and "+" that begins at the first "---" of the line, with its
-// place; a run of 0 when the line holds no "---".
-struct DashRun {
-  size_t at = 0;
-  size_t length = 0;
-};
-
-DashRun FindDashRun(std::string_view line) {
-  DashRun run;
-  run.at = line.find("---");
-  if (run.at == std::string_view::npos) return DashRun{};
-  run.length = DashOrPlusRun(line, run.at);
-  return run;
+// 36 dashes and the text after the run, whole. The run is a rule when
+// nothing follows it: then nothing is written.
+void WriteSubHeading(SecondPass& pass, std::string_view line, size_t run_at,
+                     bool empty_line_first) {
+  if (IsRuleLine(line, run_at)) return;
+  if (empty_line_first) Write(pass, "\n");
+  BuildWholeSubHeading(SubHeadingRest(line, run_at), pass.built);
+  Write(pass, pass.built);
 }
 
-// 36 dashes and the text after the run; past 78 characters it keeps its first
-// 78 and gets a line end. The text before the run is dropped.
-void WriteSubHeading(SecondPass& pass, std::string_view line, const DashRun& run) {
-  std::string heading;
-  BuildSubHeading(line.substr(run.at + run.length), heading);
-  Write(pass, heading);
-}
-
-// Held lines come out indented, in order; held empty lines are left out.
+// Held lines come out indented, in order, each with a line end; held empty
+// lines are left out.
 void WriteHeldLines(SecondPass& pass) {
-  pass.held_lines.ForEach([&pass](std::string_view held) {
-    if (!held.starts_with('\n')) WriteIndented(pass, held);
+  bool skipping = false;
+  pass.held_lines.ForEach([&pass, &skipping](std::string_view piece, bool starts_line) {
+    if (starts_line) {
+      if (pass.line_open) Write(pass, "\n");
+      skipping = piece.starts_with('\n');
+      if (!skipping) WriteIndented(pass, piece);
+    } else if (!skipping) {
+      Write(pass, piece);
+    }
   });
+  if (pass.line_open) Write(pass, "\n");
   pass.held_lines.Clear();
 }
 
 void HoldLine(SecondPass& pass, std::string_view line) {
   pass.held_lines.Add(line);
+  pass.held_open = pass.in.continues();
 }
 
 void EndIngredientBlock(SecondPass& pass) {
@@ -144,10 +161,8 @@ void OutsideIngredientBlock(SecondPass& pass, std::string_view line) {
     Write(pass, line);
     return;
   }
-  if (DashRun run = FindDashRun(line); run.length > 0) {
-    if (run.length >= kDroppedRun) return;
-    Write(pass, "\n");
-    WriteSubHeading(pass, line, run);
+  if (size_t run_at = SubHeadingRunAt(line); run_at != std::string_view::npos) {
+    WriteSubHeading(pass, line, run_at, /*empty_line_first=*/true);
     return;
   }
   if (pass.state == State::kOutside) {
@@ -156,7 +171,7 @@ void OutsideIngredientBlock(SecondPass& pass, std::string_view line) {
     HoldLine(pass, line);
   } else {
     Write(pass, "\n");
-    Write(pass, line);
+    WriteIngredient(pass, line);
     pass.state = State::kIngredients;
     pass.previous_was_ingredient = true;
   }
@@ -178,12 +193,12 @@ void InIngredientBlock(SecondPass& pass, std::string_view line) {
     return;
   }
   if (IsIngredientLine(line)) {
-    Write(pass, line);
+    WriteIngredient(pass, line);
     pass.previous_was_ingredient = true;
     return;
   }
-  if (DashRun run = FindDashRun(line); run.length > 0) {
-    if (run.length < kDroppedRun) WriteSubHeading(pass, line, run);
+  if (size_t run_at = SubHeadingRunAt(line); run_at != std::string_view::npos) {
+    WriteSubHeading(pass, line, run_at, /*empty_line_first=*/false);
     return;
   }
   if (pass.previous_was_ingredient) {
@@ -192,7 +207,7 @@ void InIngredientBlock(SecondPass& pass, std::string_view line) {
     return;
   }
   EndIngredientBlock(pass);
-  if (IsSectionLabel(line) || Contains(line, "QUAN    ")) return;
+  if (IsLabelAtBlockEnd(line)) return;
   WriteIndented(pass, line);
 }
 
@@ -200,20 +215,27 @@ void InIngredientBlock(SecondPass& pass, std::string_view line) {
 
 int MealMasterSecondPass() {
   std::unique_ptr<DosFile> tempbook = OpenWorkFile();
-  SecondPass pass(*fpSplit[kMealMaster]);
-  Line line;
-  for (;;) {
-    line.Clear();
-    if (!tempbook->ReadLine(line)) break;
-    if (pass.line_open) {
-      // The rest of a line longer than one read follows its piece written unchanged.
-      Write(pass, line.view());
-      continue;
+  SecondPass pass(*tempbook, *fpSplit[kMealMaster]);
+  const std::string& line = pass.in.line();
+  while (pass.in.Next()) {
+    if (pass.in.rest_of_line()) {
+      // The rest of a line too long for one read follows its first piece,
+      // wherever that went.
+      if (pass.line_open) {
+        Write(pass, line);
+        continue;
+      }
+      if (pass.held_open) {
+        pass.held_lines.AddRest(line);
+        pass.held_open = pass.in.continues();
+        continue;
+      }
     }
+    pass.held_open = false;
     if (pass.state == State::kIngredients) {
-      InIngredientBlock(pass, line.view());
+      InIngredientBlock(pass, line);
     } else {
-      OutsideIngredientBlock(pass, line.view());
+      OutsideIngredientBlock(pass, line);
     }
   }
   // The end of TEMPBOOK closes an open block and lets no held line go lost.

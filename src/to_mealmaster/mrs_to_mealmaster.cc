@@ -10,22 +10,24 @@ namespace {
 
 // The name and keys lines carry an 11-character label before their text.
 constexpr size_t kLabelWidth = 11;
+constexpr std::string_view kNameLabel = "NAME:";
+constexpr std::string_view kKeysLabel = "KEYS:";
 
 bool IsRecipeStart(std::string_view line) {
   return StartsWithFirst(line, "MRS: MASTER RECIPE SYSTEM", 20);
 }
 bool IsRecipeEnd(std::string_view line) { return StartsWith(line, "--- "); }
 
-void WriteStartBlock(FirstPass& pass, Line& line) {
+void WriteStartBlock(FirstPass& pass, std::string& line) {
   WriteMMHeader(pass);
   ReadNextLine(pass, line);
-  WriteCopiedLine(pass, line.view());
+  WriteCopiedLine(pass, line);
   ReadNextLine(pass, line);
-  WriteFieldLine(pass, szMMTitle, TextFrom(line.view(), kLabelWidth));
+  WriteFieldLine(pass, szMMTitle, FieldText(line, kLabelWidth, kNameLabel));
   ReadNextLine(pass, line);
-  WriteFieldLine(pass, szMMCategories, TextFrom(line.view(), kLabelWidth));
-  pass.work.Write(kFixedServings);
-  pass.work.Write("\n");
+  WriteFieldLine(pass, szMMCategories, FieldText(line, kLabelWidth, kKeysLabel));
+  pass.Write(kFixedServings);
+  pass.Write("\n");
 }
 
 constexpr FirstPassRule kMrsRules[] = {

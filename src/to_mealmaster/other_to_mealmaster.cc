@@ -1,7 +1,7 @@
 // Other to Meal-Master, first pass: the format has no fields to read, so every
-// recipe gets the same fixed title, categories and servings lines. Servings
-// lines are dropped, title and keywords lines are kept as "Orig-" notes, and
-// every other line goes to the ingredient rewriting.
+// recipe gets the same fixed title, categories and servings lines. Servings,
+// title and keywords lines are kept as "Orig-" notes, and every other line
+// goes to the ingredient rewriting.
 #include "recipe/fixed_lines.h"
 #include "to_mealmaster/first_pass.h"
 #include "to_mealmaster/to_mealmaster.h"
@@ -18,38 +18,40 @@ bool HasTitleOrKeywords(std::string_view line) {
 bool IsRecipeEnd(std::string_view line) { return StartsWith(line, "---End"); }
 bool IsRecipeBegin(std::string_view line) { return StartsWith(line, "---Begin"); }
 
-void Drop(FirstPass&, Line&) {}
-
-void WriteOrigNote(FirstPass& pass, Line& line) {
-  pass.work.Write("\n  Orig-");
-  pass.work.Write(line.view());
+// An empty line, then "  Orig-" and the line as read: the source's own
+// servings, title and keywords, which the fixed header does not carry.
+void WriteOrigNote(FirstPass& pass, std::string& line) {
+  pass.Write("\n");
+  pass.Write(kNotePrefix);
+  pass.Write(line);
 }
 
-void WriteEnd(FirstPass& pass, Line&) {
+void WriteEnd(FirstPass& pass, std::string&) {
   WriteMMEnd(pass);
   begun = false;
 }
 
 // A begin line met inside a recipe that has not ended writes only the header
-// and title lines, and drops no line after it.
-void WriteHeaderBlock(FirstPass& pass, Line& line) {
+// and title lines, and reads no line after it.
+void WriteHeaderBlock(FirstPass& pass, std::string& line) {
   WriteMMHeader(pass);
-  pass.work.Write("\n");
-  pass.work.Write(szMMTitle.substr(0, 5));
-  pass.work.Write("Title:");
-  pass.work.Write(" Other Recipe Import\n");
+  pass.Write("\n");
+  pass.Write(szMMTitle.substr(0, 5));
+  pass.Write("Title:");
+  pass.Write(" Other Recipe Import\n");
   if (!begun) {
-    pass.work.Write(szMMCategories.substr(0, 11));
-    pass.work.Write(" Import\n");
-    pass.work.Write(kFixedServings);
-    pass.work.Write("\n");
-    ReadNextLine(pass, line);
+    begun = true;
+    pass.Write(szMMCategories.substr(0, 11));
+    pass.Write(" Import\n");
+    pass.Write(kFixedServings);
+    pass.Write("\n");
+    DropNextLineIfItHoldsNoWord(pass, line);
   }
   begun = true;
 }
 
 constexpr FirstPassRule kOtherRules[] = {
-    {HasServings, Drop},
+    {HasServings, WriteOrigNote},
     {HasTitleOrKeywords, WriteOrigNote},
     {IsRecipeEnd, WriteEnd},
     {IsRecipeBegin, WriteHeaderBlock},

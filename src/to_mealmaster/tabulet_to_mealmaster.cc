@@ -1,7 +1,8 @@
 // Tabulet to Meal-Master, first pass: the start line opens a fixed block (the
 // header, the title from the next line, fixed categories and servings lines),
 // a "--- " line ends the recipe, and every other line goes to the ingredient
-// rewriting.
+// rewriting. The line after the title is dropped only when it holds no word,
+// as the percent row of the Tabulet layout does.
 #include "recipe/fixed_lines.h"
 #include "to_mealmaster/first_pass.h"
 #include "to_mealmaster/to_mealmaster.h"
@@ -11,17 +12,19 @@ namespace {
 bool IsRecipeStart(std::string_view line) { return StartsWithFirst(line, "%%%%%%%%%%%%", 11); }
 bool IsRecipeEnd(std::string_view line) { return StartsWith(line, "--- "); }
 
-void WriteStartBlock(FirstPass& pass, Line& line) {
+// The title line's first six characters ("%%%%% ") are not part of the title.
+constexpr size_t kTitleFrom = 6;
+
+void WriteStartBlock(FirstPass& pass, std::string& line) {
   WriteMMHeader(pass);
-  pass.work.Write("\n");
+  pass.Write("\n");
   ReadNextLine(pass, line);
-  // The title line's first six characters are not part of the title.
-  WriteFieldLine(pass, szMMTitle, TextFrom(line.view(), 6));
-  ReadNextLine(pass, line);
-  pass.work.Write(szMMCategories);
-  pass.work.Write(" Import\n");
-  pass.work.Write(kFixedServings);
-  pass.work.Write("\n");
+  WriteFieldLine(pass, szMMTitle, FieldText(line, kTitleFrom, ""));
+  pass.Write(szMMCategories);
+  pass.Write(" Import\n");
+  pass.Write(kFixedServings);
+  pass.Write("\n");
+  DropNextLineIfItHoldsNoWord(pass, line);
 }
 
 constexpr FirstPassRule kTabuletRules[] = {

@@ -1,4 +1,4 @@
-// Held lines keep every line, in order, whether in memory or spilled.
+// Held lines keep every line whole, in order, whether in memory or spilled.
 #include "recipe/held_lines.h"
 
 #include <string>
@@ -10,9 +10,13 @@
 
 namespace {
 
+// The held lines, each put together from its pieces.
 std::vector<std::string> Collect(const HeldLines& held) {
   std::vector<std::string> lines;
-  held.ForEach([&lines](std::string_view line) { lines.emplace_back(line); });
+  held.ForEach([&lines](std::string_view piece, bool starts_line) {
+    if (starts_line || lines.empty()) lines.emplace_back();
+    lines.back() += piece;
+  });
   return lines;
 }
 
@@ -43,6 +47,26 @@ TEST(HeldLines, ClearEmptiesMemoryAndSpill) {
   EXPECT_TRUE(Collect(held).empty());
   held.Add("again\n");
   EXPECT_EQ(Collect(held), std::vector<std::string>{"again\n"});
+}
+
+TEST(HeldLines, KeepsLinesOfAnyLengthWholeAndRestsWithTheirLine) {
+  ScratchDir dir(true);
+  HeldLines held("COMPCHEF");
+  std::vector<std::string> added;
+  // Far more text than memory holds, in lines of up to 70,000 characters,
+  // some of them in two pieces.
+  for (int i = 0; i < 40; ++i) {
+    std::string line = std::to_string(i) + std::string(1000 * i + 500 * (i % 3), 'w') + "\n";
+    if (i % 4 == 1) {
+      size_t half = line.size() / 2;
+      held.Add(std::string_view(line).substr(0, half));
+      held.AddRest(std::string_view(line).substr(half));
+    } else {
+      held.Add(line);
+    }
+    added.push_back(line);
+  }
+  EXPECT_EQ(Collect(held), added);
 }
 
 }  // namespace

@@ -119,14 +119,35 @@ TEST(CompuChefSecondPass, DashRunsBecomeSubHeadingsUnlessTooLong) {
                 "\n"
                 "  Spread.\n"
                 "  Serve.\n"
+                // a long run with text after it is a heading
+                "\n" +
+                kStem + " rule\n" +
                 "\n" +
                 kStem + "x\n" + kBanner);
 }
 
-TEST(CompuChefSecondPass, LongSubHeadingIsCutTo78CharactersAndALineEnd) {
+TEST(CompuChefSecondPass, DashesAfterTextMakeNoSubHeading) {
+  EXPECT_EQ(RunSecondPass("Bake --- or fry\n" + kIngredients +
+                          "       2        cup    flour\n"
+                          "Sift ---- twice\n"
+                          "       1        cup    sugar\n"
+                          "Mix.\n"
+                          "Bake.\n"),
+            "  Bake --- or fry\n" + kIngredients +
+                "\n"
+                "       2        cup    flour\n"
+                "       1        cup    sugar\n"
+                "\n" +
+                kDirections +
+                "\n"
+                "  Sift ---- twice\n"
+                "  Mix.\n"
+                "  Bake.\n");
+}
+
+TEST(CompuChefSecondPass, LongSubHeadingIsWrittenWhole) {
   const std::string rest = std::string(40, 'a') + "bcde\n";  // 45 characters
-  EXPECT_EQ(RunSecondPass("--" + std::string("-") + rest),
-            "\n" + kStem + std::string(40, 'a') + "bc\n");
+  EXPECT_EQ(RunSecondPass("--" + std::string("-") + rest), "\n" + kStem + rest);
 }
 
 TEST(CompuChefSecondPass, MealMasterLinesAreCopiedWithoutIndent) {
@@ -143,16 +164,35 @@ TEST(CompuChefSecondPass, MealMasterLinesAreCopiedWithoutIndent) {
 TEST(CompuChefSecondPass, MarkerLinesAreDropped) {
   EXPECT_EQ(RunSecondPass("Ingredients:\n"
                           "=====\n"
-                          "Directions:\n" +
+                          "Directions:\n"
+                          "  ==== Ingredients: ====\n" +
                           kIngredients +
                           "       2        cup    flour\n"
                           "\n"
-                          "QUAN    UNIT    ITEM\n"),
+                          "QUAN    \n"),
             kIngredients +
                 "\n"
                 "       2        cup    flour\n"
                 "\n" +
                 kDirections + "\n");
+}
+
+TEST(CompuChefSecondPass, MarkerInsideALineOfTextDropsNothing) {
+  EXPECT_EQ(RunSecondPass("Ingredients: for the crust\n"
+                          "===== Notes =====\n" +
+                          kIngredients +
+                          "       2        cup    flour\n"
+                          "\n"
+                          "QUAN    UNIT    ITEM\n"),
+            "  Ingredients: for the crust\n"
+            "  ===== Notes =====\n" +
+                kIngredients +
+                "\n"
+                "       2        cup    flour\n"
+                "\n" +
+                kDirections +
+                "\n"
+                "  QUAN    UNIT    ITEM\n");
 }
 
 TEST(CompuChefSecondPass, NumberedStepsAreNoQuantities) {
@@ -239,15 +279,21 @@ TEST(CompuChefSecondPass, HeldLinesHaveNoFixedLimit) {
                                          "  Mix.\n  Bake.\n");
 }
 
-TEST(CompuChefSecondPass, PiecesOfALongLineKeepEveryCharacterOnLinesOfTheirOwn) {
-  // A 79-character piece, then the rest of its line; and a quantity line the
-  // rewriting cut to 79 characters without a line end, then the next one.
-  const std::string piece(79, 'x');
-  const std::string cut = "       2        cup    " + std::string(56, 'f');
-  EXPECT_EQ(RunSecondPass(piece + "y\n" + kIngredients + cut +
+TEST(CompuChefSecondPass, LongLinesAreReadAndWrittenWhole) {
+  const std::string text(79, 'x');
+  const std::string ingredient = "       2        cup    " + std::string(90, 'f') + "\n";
+  EXPECT_EQ(RunSecondPass(text + "y\n" + kIngredients + ingredient +
                           "       1        tsp    salt\n"),
-            "  " + piece + "\n  y\n" + kIngredients + "\n" + cut + "\n" +
+            "  " + text + "y\n" + kIngredients + "\n" + ingredient +
                 "       1        tsp    salt\n\n");
+}
+
+TEST(CompuChefSecondPass, LinePastOneReadIsHeldWholeAndWrittenWhole) {
+  // Read in pieces; the rest follows the first piece into the held lines.
+  const std::string note(DosFile::kWholeLineLimit + 1000, 'n');
+  EXPECT_EQ(RunSecondPass(kIngredients + "       2        cup    flour\n" + note + "\nMix.\n"),
+            kIngredients + "\n       2        cup    flour\n\n" + kDirections + "\n  " + note +
+                "\n  Mix.\n");
 }
 
 TEST(CompuChefSecondPass, EmptyWorkFileWritesNothing) {

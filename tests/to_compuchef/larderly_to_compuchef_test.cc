@@ -66,12 +66,20 @@ TEST(LarderlyToCompuChef, RecipeBecomesItsCompuChefSkeleton) {
                 kBanner);
 }
 
-TEST(LarderlyToCompuChef, OnlyTheFirstTitleLineOfARecipeGetsAFrame) {
+TEST(LarderlyToCompuChef, OnlyTheFirstTitleLineOfARecipeGetsAFrameAFurtherOneIsANote) {
   EXPECT_EQ(RunFirstPass("Title: Before any end line\n"
                          "Title: Second title\n"
                          "-End Recipe Export-\n"
                          "Title: Next recipe\n"),
-            TitleBlock(" Before any end line") + kBanner + TitleBlock(" Next recipe"));
+            TitleBlock(" Before any end line") + "  Orig-Title: Second title\n" + kBanner +
+                TitleBlock(" Next recipe"));
+}
+
+TEST(LarderlyToCompuChef, MarkersWithTextBeforeThemAreNoTitleOrKeywordsLines) {
+  EXPECT_EQ(RunFirstPass("See the Title: page\n"
+                         "My Keywords: none\n"),
+            "See the Title: page\n"
+            "My Keywords: none\n");
 }
 
 TEST(LarderlyToCompuChef, EarlierRowWinsForALineWithTwoMarkers) {
@@ -80,21 +88,27 @@ TEST(LarderlyToCompuChef, EarlierRowWinsForALineWithTwoMarkers) {
             "  Orig-Servings: 2 Title: Pie\n\n" + TitleBlock("Pie Keywords: Sweet"));
 }
 
+// A section marker drops only a line that holds nothing else.
 TEST(LarderlyToCompuChef, MarkerLinesAreDroppedOnlyWhereTheirTestHolds) {
   EXPECT_EQ(RunFirstPass("-Begin Recipe Exporting anything\n"
                          " -Begin Recipe Export-\n"
+                         "INGREDIENTS -\n"
                          "Main INGREDIENTS -- here\n"
                          "INGREDIENTS\n"
+                         "  DIRECTIONS - \n"
                          "Now DIRECTIONS -\n"),
             " -Begin Recipe Export-\n"
-            "INGREDIENTS\n");
+            "Main INGREDIENTS -- here\n"
+            "INGREDIENTS\n"
+            "Now DIRECTIONS -\n");
 }
 
+// Text around the end marker goes before the banner, as a line of its own.
 TEST(LarderlyToCompuChef, EndLineWritesTheBannerAndOneLineEnd) {
   EXPECT_EQ(RunFirstPass("x -End Recipe Export- y\n"
                          "\n"
                          "-End Recipe Export-\n"),
-            kBanner + "\n" + kBanner);
+            "x  y\n" + kBanner + "\n" + kBanner);
 }
 
 TEST(LarderlyToCompuChef, RecipeCutOffByTheEndOfTheFileGetsNoBanner) {
@@ -117,6 +131,12 @@ TEST(LarderlyToCompuChef, LongTitleServingsAndKeywordsLinesAreWrittenWhole) {
                          "Keywords: " + keywords + "\n"),
             TitleBlock(" " + title) + "  Orig-Servings: " + servings + "\n\n" + categories +
                 "\n" + kNutrition);
+}
+
+TEST(LarderlyToCompuChef, LinesOfAnyLengthAreRewrittenAndWrittenWhole) {
+  const std::string text(DosFile::kWholeLineLimit + 100, 't');
+  EXPECT_EQ(RunFirstPass("Then " + std::string(90, 'x') + "\n" + text + "\n"),
+            "Then " + std::string(90, 'x') + "\n" + text + "\n");
 }
 
 struct CategoriesCase {

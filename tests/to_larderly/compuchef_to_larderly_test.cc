@@ -53,6 +53,11 @@ TEST(CompuChefToLarderly, EachRecipeGetsItsOwnBeginLine) {
   EXPECT_EQ(Convert(recipe + recipe), kBegin + kEnd + kBegin + kEnd);
 }
 
+TEST(CompuChefToLarderly, AsteriskRowThatHoldsTextIsCopied) {
+  EXPECT_EQ(Convert(kStars + "    ***** Tea *****\n" + "    *************** from the club\n"),
+            kBegin + "Title: Tea *****\n" + "    *************** from the club\n");
+}
+
 TEST(CompuChefToLarderly, BannerOfTenAsterisksIsCopiedAndBeginsNothing) {
   EXPECT_EQ(Convert("    **********\n    ***** Tea *****\n"),
             "    **********\nTitle: Tea *****\n");

@@ -37,10 +37,16 @@ TEST(MrsToLarderly, RecipeGetsTitleAndKeywordsFromItsFields) {
                 kEnd);
 }
 
-TEST(MrsToLarderly, FieldMarkersAnywhereInTheLineAreTaken) {
-  EXPECT_EQ(Mrs("SURNAME:   Smith\n"), "Title:   Smith\n");
+TEST(MrsToLarderly, FieldMarkersWithNoWordBeforeThemAreTaken) {
+  EXPECT_EQ(Mrs("   NAME:   Chili\n"), "Title:   Chili\n");
   EXPECT_EQ(Mrs("NAME:   Pie KEYS: Sweet\n"), "Title:   Pie KEYS: Sweet\n");
-  EXPECT_EQ(Mrs("Index KEYS: Soup\n"), "Keywords:  Soup\n");
+  EXPECT_EQ(Mrs("  * KEYS: Soup\n"), "Keywords:  Soup\n");
+}
+
+// Taking the field from the marker on would lose the words before it.
+TEST(MrsToLarderly, FieldMarkersAfterAWordAreCopiedWithTheirLine) {
+  EXPECT_EQ(Mrs("SURNAME:   Smith\n"), "SURNAME:   Smith\n");
+  EXPECT_EQ(Mrs("Index KEYS: Soup\n"), "Index KEYS: Soup\n");
 }
 
 TEST(MrsToLarderly, MarkerNotGoingOnWithRecipeSystemIsCopied) {
@@ -60,6 +66,14 @@ TEST(TabuletToLarderly, TitleBetweenPercentRowsGivesOneBeginAndAnEmptyKeywordsLi
                 "\n"
                 "1 cup berries\n" +
                 kEnd);
+}
+
+TEST(TabuletToLarderly, PercentRowThatHoldsTextIsCopied) {
+  EXPECT_EQ(Tabulet("%%%%%%%%%%%%%%%%%%%%\n"
+                    "%%%%% Jam\n"
+                    "%%%%%%%%%%%%%%%%%%%% makes 4 jars\n"
+                    "--- \n"),
+            kBegin + "Title: Jam\nKeywords: \n%%%%%%%%%%%%%%%%%%%% makes 4 jars\n" + kEnd);
 }
 
 TEST(TabuletToLarderly, RowOfThirteenPercentSignsBeginsNothing) {
@@ -94,6 +108,11 @@ TEST(VittlesToLarderly, RecipeLosesItsFileAndNumberLines) {
                 kEnd);
 }
 
+TEST(VittlesToLarderly, NameAndKeyMarkersAfterAWordAreCopiedWithTheirLine) {
+  EXPECT_EQ(Vittles("Old    RECIPE NAME: Chili\nMy KEY INGREDIENTS: beef\n"),
+            "Old    RECIPE NAME: Chili\nMy KEY INGREDIENTS: beef\n");
+}
+
 TEST(VittlesToLarderly, MarkerEndsTheRecipeThatIsStillOpen) {
   EXPECT_EQ(Vittles("=====< RECIPE 1 >=====\na\n=====< RECIPE 2 >=====\nb\n--- \n"),
             kBegin + "a\n" + kEnd + kBegin + "b\n" + kEnd);
@@ -119,6 +138,14 @@ TEST(OtherToLarderly, RecipeGetsAnEmptyTitleAndKeywordsLine) {
 
 TEST(OtherToLarderly, EndLineWithoutLineEndStillEndsTheRecipe) {
   EXPECT_EQ(Other("---Begin\nx\n---End"), kBegin + "Title: \nKeywords: \nx\n" + kEnd);
+}
+
+// Read in pieces, a line past the length of one whole read comes out whole.
+TEST(LarderlyLineFilters, LinesPastTheLengthOfOneWholeReadAreWrittenWhole) {
+  const std::string name(DosFile::kWholeLineLimit + 100, 'n');
+  const std::string text(2 * DosFile::kWholeLineLimit + 7, 't');
+  EXPECT_EQ(Mrs("NAME:   " + name + "\n" + text + "\n--- \n"),
+            "Title:   " + name + "\n" + text + "\n" + kEnd);
 }
 
 TEST(LarderlyLineFilters, EmptySplitFileWritesNothing) {

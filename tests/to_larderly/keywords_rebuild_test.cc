@@ -94,8 +94,12 @@ INSTANTIATE_TEST_SUITE_P(
                   "Keywords: Main, Beef\n"),
         CompuChef("CommasStayInsideTheirPieces", "    Categories: Main, Beef \n",
                   "Keywords: Main,, Beef\n"),
-        CompuChef("MarkerAnywhereInTheLine", "x    Categories: Soup \n", "Keywords: Soup\n"),
-        CompuChef("CategoriesRuleComesBeforeTheTitleRule", "    ***** x    Categories: Soup \n",
+        CompuChef("MarkerAfterOtherCharactersThanWords", "  *    Categories: Soup \n",
+                  "Keywords: Soup\n"),
+        // Taking the list from the marker on would lose the word before it.
+        CompuChef("MarkerAfterAWordIsCopiedWithItsLine", "x    Categories: Soup \n",
+                  "x    Categories: Soup \n"),
+        CompuChef("CategoriesRuleComesBeforeTheTitleRule", "    *****     Categories: Soup \n",
                   "Keywords: Soup\n"),
         // 15 + 31 * 2 + 1 characters and the line end: 101 characters out.
         CompuChef("ListGrowingPast79CharactersIsKeptWhole",

@@ -61,6 +61,10 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         LineCase{"HeaderAndTheTextOnItBecomeTheBeginLine",
                  std::string(szMMHeader) + " \n", kBegin},
+        // The splitter writes the header without a line end: a title line
+        // that followed the start line right away stands on it.
+        LineCase{"HeaderCarryingATitleLineGivesTheBeginAndTheTitleLine",
+                 std::string(szMMHeader) + "     Title: Stew\n", kBegin + " Title: Stew\n"},
         LineCase{"HeaderOfAnotherVersionIsRecognised",
                  "------------- Recipe Extracted from Meal-Master (tm) v6.15 -----\n", kBegin},
         LineCase{"SeventyDashesEndTheRecipe", std::string(70, '-') + "\n", kEnd},
@@ -68,8 +72,9 @@ INSTANTIATE_TEST_SUITE_P(
                  std::string(69, '-') + "\n"},
         LineCase{"SixLeadingBlanksBeforeTheTitleBecomeOne", "      Title: Chili\n",
                  " Title: Chili\n"},
-        LineCase{"TitleMarkerInADirectionLineMakesATitleLine", "Stir.     Title: Chili\n",
-                 " Title: Chili\n"},
+        // Taking the title from the marker on would lose "Stir.".
+        LineCase{"TitleMarkerInADirectionLineIsCopiedWithItsLine", "Stir.     Title: Chili\n",
+                 "Stir.     Title: Chili\n"},
         LineCase{"TitleRuleComesBeforeTheCategoriesRule", "     Title: Categories: Soup\n",
                  " Title: Categories: Soup\n"},
         LineCase{"FourBlanksBeforeTitleAreNoTitleLine", "    Title: Chili\n",

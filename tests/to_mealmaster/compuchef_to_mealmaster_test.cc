@@ -114,27 +114,88 @@ TEST_F(CompuChefToMealMasterUnit, LongIngredientLineIsWrittenWholeWithItsLineEnd
 
 TEST_F(CompuChefToMealMasterUnit, SubHeadingRunsBecome36DashesOrAreDropped) {
   std::string compchef = kTeaHeader +
-                         "  xx-----+--FILLING\n" +
+                         "  **-----+--FILLING\n" +
                          "    " + std::string(49, '-') + "\n" +
                          "    " + std::string(50, '-') + "\n" +
+                         "    " + std::string(50, '-') + " TOPPING\n" +
                          "---" + std::string(75, 'a') + "\n" +
                          kDirectionsHeading + kClosing;
   std::string expected = kTeaHeaderOut +
                          kStem + "FILLING\n" +
                          kStem + "\n" +
-                         // 36 dashes and 76 characters: cut to 78 and a line end
-                         kStem + std::string(42, 'a') + "\n" +
+                         // a rule with text after it is a heading
+                         kStem + " TOPPING\n" +
+                         // 36 dashes and 76 characters, whole
+                         kStem + std::string(75, 'a') + "\n" +
                          kMMEnd;
   EXPECT_EQ(Convert(compchef), Dos(expected));
 }
 
-TEST_F(CompuChefToMealMasterUnit, DirectionLinesAreIndentedAndLongPiecesCut) {
+TEST_F(CompuChefToMealMasterUnit, DashesAfterTextMakeNoSubHeading) {
+  // The sub-heading form would drop "xx"; the line is rewritten like any other.
+  std::string compchef = kTeaHeader + "  xx-----+--FILLING\n" + kDirectionsHeading + kClosing;
+  EXPECT_EQ(Convert(compchef), Dos(kTeaHeaderOut + "  xx-----+--FILLING\n" + kMMEnd));
+}
+
+TEST_F(CompuChefToMealMasterUnit, DirectionLinesAreIndentedWhole) {
   std::string compchef = kTeaHeader + kDirectionsHeading + "  kept as it is\n" + "\n" +
                          std::string(100, 'z') + "\n" + kClosing;
-  // The first 79-character piece loses its last character to the cut.
   std::string expected = kTeaHeaderOut + "  kept as it is\n" + "  \n" + "  " +
-                         std::string(78, 'z') + "\n" + "  " + std::string(21, 'z') + "\n" +
+                         std::string(100, 'z') + "\n" + kMMEnd;
+  EXPECT_EQ(Convert(compchef), Dos(expected));
+}
+
+TEST_F(CompuChefToMealMasterUnit, HeaderValuesWithoutAPlaceAreNotesAfterTheIngredients) {
+  // The nutrition figures and a line of text where the layout has an empty
+  // line come out as notes where the ingredient block ends.
+  std::string compchef =
+      kBanner + "    ***** Tea *****\n" + kBanner + "\n" + "    Categories: Drinks\n" +
+      "    from the club\n" +
+      "    Calories     per serving:  120        Number of Servings:   4\n"
+      "    Fat grams    per serving:    9         Approx. Cook Time: 0:45\n"
+      "    Cholesterol  per serving:                          Marks:   E\n"
+      "\n"
+      "    INGREDIENTS ---------------------------------------------------------\n"
+      "    4 cup water\n"
+      "\n" +
+      kDirectionsHeading + "Steep.\n" + kClosing;
+  std::string expected = kTeaHeaderOut +
+                         "      4 c   water\n"
+                         "\n"
+                         "  Orig-from the club\n"
+                         "  Orig-Calories     per serving:  120        Number of Servings:   4\n"
+                         "  Orig-Fat grams    per serving:    9         Approx. Cook Time: 0:45\n"
+                         "  Steep.\n" +
                          kMMEnd;
+  EXPECT_EQ(Convert(compchef), Dos(expected));
+}
+
+TEST_F(CompuChefToMealMasterUnit, NotesFollowTheIngredientsAfterAnEmptyLine) {
+  std::string compchef =
+      HeaderBlock("    ***** Tea *****\n", "    Categories: Drinks\n",
+                  "    Calories     per serving:   80        Number of Servings:   4\n") +
+      "    4 cup water\n" + kDirectionsHeading + kClosing;
+  std::string expected = kTeaHeaderOut + "      4 c   water\n" + "\n" +
+                         "  Orig-Calories     per serving:   80        Number of Servings:   4\n" +
+                         kMMEnd;
+  EXPECT_EQ(Convert(compchef), Dos(expected));
+}
+
+TEST_F(CompuChefToMealMasterUnit, DirectionsHeadingWithTextIsWrittenAsADirection) {
+  std::string compchef = kTeaHeader + "    4 cup water\n" + "    DIRECTIONS for two cups\n" +
+                         "Steep.\n" + kClosing;
+  std::string expected = kTeaHeaderOut + "      4 c   water\n" +
+                         "    DIRECTIONS for two cups\n" + "  Steep.\n" + kMMEnd;
+  EXPECT_EQ(Convert(compchef), Dos(expected));
+}
+
+TEST_F(CompuChefToMealMasterUnit, LinesPastTheLengthOfOneWholeReadAreWrittenWhole) {
+  // Read in pieces, each line comes out whole on a line of its own.
+  const std::string ingredient = "    Garnish with " + std::string(DosFile::kWholeLineLimit, 'i');
+  const std::string direction(DosFile::kWholeLineLimit + 10, 'd');
+  std::string compchef = kTeaHeader + ingredient + "\n" + kDirectionsHeading + direction + "\n" +
+                         kClosing;
+  std::string expected = kTeaHeaderOut + ingredient + "\n" + "  " + direction + "\n" + kMMEnd;
   EXPECT_EQ(Convert(compchef), Dos(expected));
 }
 

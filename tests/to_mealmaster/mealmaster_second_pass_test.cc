@@ -56,35 +56,57 @@ INSTANTIATE_TEST_SUITE_P(
                        kFrame + "\n      2 c   beef\n" + kDashes36 +
                            "FILLING-----\n      1 T   salt\n\n  Cook.\n" + kE},
         SecondPassCase{"SubHeadingAfterAHeldLineDoesNotEndTheBlock",
-                       kFrame + "      2 c   beef\nnote\nMake the ---+ SAUCE\n      1 T   salt\n"
+                       kFrame + "      2 c   beef\nnote\n  ---+ SAUCE\n      1 T   salt\n"
                                 "\nCook.\n" + kE,
                        kFrame + "\n      2 c   beef\n" + kDashes36 + " SAUCE\n      1 T   salt\n\n"
                                 "  note\n  Cook.\n" + kE},
-        SecondPassCase{"LongSubHeadingKeepsItsFirst78Characters",
+        // A sub-heading form would drop the words before the dashes.
+        SecondPassCase{"DashesAfterTextMakeNoSubHeading",
+                       kFrame + "      2 c   beef\nBake --- or fry\n      1 T   salt\n\nCook.\n" +
+                           kE + kH + "Serve ----- hot\n" + kE,
+                       kFrame + "\n      2 c   beef\n      1 T   salt\n\n  Bake --- or fry\n"
+                                "  Cook.\n" + kE + kH + "  Serve ----- hot\n" + kE},
+        SecondPassCase{"LongSubHeadingIsWrittenWhole",
                        kH + "--- " + std::string(50, 'x') + "\n" + kE,
-                       kH + "\n" + kDashes36 + " " + std::string(41, 'x') + "\n" + kE},
-        SecondPassCase{"DashRunOf50To69IsDroppedInsideAndOutside",
+                       kH + "\n" + kDashes36 + " " + std::string(50, 'x') + "\n" + kE},
+        SecondPassCase{"DashRunOf50To69WithNoTextIsDroppedInsideAndOutside",
                        kFrame + std::string(69, '-') + "\n      1 c   rice\n" +
-                           std::string(50, '-') + " x\n\nCook.\n" + kE,
+                           std::string(50, '-') + " +\n\nCook.\n" + kE,
                        kFrame + "\n      1 c   rice\n\n  Cook.\n" + kE},
+        SecondPassCase{"LongDashRunWithTextAfterIsASubHeading",
+                       kFrame + "      1 c   rice\n" + std::string(50, '-') + " x\n\nCook.\n" +
+                           kE,
+                       kFrame + "\n      1 c   rice\n" + kDashes36 + " x\n\n  Cook.\n" + kE},
         SecondPassCase{"SeventyDashesOutsideABlockBecomeTheEndLine",
-                       kH + "Serve hot.\n" + std::string(70, '-') + "+-- x\n",
+                       kH + "Serve hot.\n" + std::string(70, '-') + "+--\n",
                        kH + "  Serve hot.\n" + kE},
+        SecondPassCase{"SeventyDashesWithTextAfterAreASubHeading",
+                       kH + "Serve hot.\n" + std::string(70, '-') + "+-- x\n" + kE,
+                       kH + "  Serve hot.\n\n" + kDashes36 + " x\n" + kE},
         SecondPassCase{"SectionLabelsAreDroppedInTheOuterLoop",
-                       kH + "DIRECTIONS\nIngredients:\nDirections:\n=====\nQUAN    UNIT\n" + kE,
+                       kH + "DIRECTIONS\nIngredients:\nDirections:\n=====\nQUAN    UNIT\n"
+                            "  ==== DIRECTIONS: ====\n" + kE,
                        kH + "  QUAN    UNIT\n" + kE},
         SecondPassCase{"LabelThatEndsABlockIsDroppedAndAHeldOneIsWritten",
-                       kFrame + "      1 c   rice\nDIRECTIONS\nQUAN    UNIT\nCook.\n" + kE,
+                       kFrame + "      1 c   rice\nDIRECTIONS\nQUAN    \nCook.\n" + kE,
                        kFrame + "\n      1 c   rice\n\n  DIRECTIONS\n  Cook.\n" + kE},
+        // A label inside a line of text drops nothing.
+        SecondPassCase{"LabelWithTextOnItsLineIsKept",
+                       kH + "Follow the DIRECTIONS\n===== Notes =====\n" + kFrame +
+                           "      1 c   rice\nnote\nQUAN    UNIT\n" + kFrame +
+                           "      1 c   tea\nnote\nDirections: steep it\n" + kE,
+                       kH + "  Follow the DIRECTIONS\n  ===== Notes =====\n" + kFrame +
+                           "\n      1 c   rice\n\n  note\n  QUAN    UNIT\n" + kFrame +
+                           "\n      1 c   tea\n\n  note\n  Directions: steep it\n" + kE},
         SecondPassCase{"NumberedStepIsNoIngredientLine",
                        kFrame + "10. Bake\n2) Stir\n-1 cup\n0 water\n" + kE,
                        kFrame + "  10. Bake\n  2) Stir\n  -1 cup\n  0 water\n" + kE},
         SecondPassCase{"NumberPastTheSixteenBitRangeIsNoIngredientLine",
                        kFrame + "+2 eggs\n32767 grains\n40000 grains\n\n" + kE,
                        kFrame + "\n+2 eggs\n32767 grains\n\n  40000 grains\n  \n" + kE},
-        SecondPassCase{"LongLineIsIndentedWithIts78FirstCharacters",
+        SecondPassCase{"LongLineIsIndentedWhole",
                        kH + std::string(79, 'y') + "rest\n" + kE,
-                       kH + "  " + std::string(78, 'y') + "\n  rest\n" + kE},
+                       kH + "  " + std::string(79, 'y') + "rest\n" + kE},
         SecondPassCase{"RestOfALongIngredientLineStaysOnItsLine",
                        kFrame + "      1 c   " + std::string(67, 'x') +
                            "\n      2 c   flour\n\n\n" + kE,

@@ -208,6 +208,7 @@ const std::string kChiliInMealMaster = kH +
                                        "      2 cn  kidney beans\n"
                                        "      1 T   chili powder\n"
                                        "\n"
+                                       "    Orig-SOURCE: Family cookbook\n"
                                        "  Brown the beef with the onion.\n"
                                        "  Add the rest and simmer 1 hour.\n" +
                                        kE;
@@ -238,7 +239,9 @@ const std::string kOtherPancakes =
     "Butter for the griddle and a pinch of salt\n"
     "---End\n";
 
-// "salt" ends the last line, a direction: it stays as it is.
+// "salt" ends the last line, a direction: it stays as it is. The line after
+// "---Begin" holds text, and the servings line has no place in the fixed
+// header: both stay in the recipe.
 const std::string kPancakesInMealMaster = kH +
                                           "  \n"
                                           "     Title: Other Recipe Import\n"
@@ -251,8 +254,10 @@ const std::string kPancakesInMealMaster = kH +
                                           "      2 c   buttermilk\n"
                                           "      2 ea  eggs\n"
                                           "\n"
+                                          "  Grandma's pancakes\n"
                                           "    Orig-Title: Buttermilk Pancakes\n"
                                           "    Orig-Keywords: Breakfast\n"
+                                          "    Orig-Servings: 4\n"
                                           "  Whisk everything together and fry on a hot griddle.\n"
                                           "  Butter for the griddle and a pinch of salt\n" +
                                           kE;
@@ -279,7 +284,7 @@ TEST_F(VittlesToMealMasterRun, LeavesTheNormalModeToTheNextConversion) {
 TEST_F(OtherToMealMasterRun, LongIngredientLineIsWrittenWholeWithItsLineEnd) {
   // The rewritten line has 84 characters: it is written whole and still ends its line.
   RunResult run =
-      Run("---Begin\nx\n2 cups " + std::string(71, 'f') + "\n1 cup sugar\n\nMix.\n---End\n");
+      Run("---Begin\n\n2 cups " + std::string(71, 'f') + "\n1 cup sugar\n\nMix.\n---End\n");
   ASSERT_EQ(run.exit_code, 0) << run.output;
   EXPECT_EQ(Mealmast(), Dos(kH + "  \n     Title: Other Recipe Import\nCategories: Import\n"
                                  "  Servings:  4\n\n      2 c   " + std::string(71, 'f') +

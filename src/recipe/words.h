@@ -1,0 +1,80 @@
+// The words of a recipe line: runs of letters or digits (a byte past ASCII
+// counts as a letter, since the recipe's own code page decides what it is).
+// A text without a word is blanks, rules and punctuation only, so leaving it
+// out loses nothing of the recipe; every rule that drops or cuts text asks
+// these questions first.
+#ifndef RECXLATE_RECIPE_WORDS_H_
+#define RECXLATE_RECIPE_WORDS_H_
+
+#include <initializer_list>
+#include <span>
+#include <string_view>
+
+inline bool IsWordCharacter(char c) {
+  unsigned char u = static_cast<unsigned char>(c);
+  return (u >= '0' && u <= '9') || (u >= 'A' && u <= 'Z') || (u >= 'a' && u <= 'z') || u >= 0x80;
+}
+
+inline bool HoldsNoWord(std::string_view text) {
+  for (char c : text) {
+    if (IsWordCharacter(c)) return false;
+  }
+  return true;
+}
+
+// True when the line holds no word once every occurrence of the markers is
+// taken out of it: the line is a marker's own line, a label or a rule, and
+// dropping it loses nothing. A line that holds none of the markers at all is
+// no marker line, whatever it holds.
+inline bool IsMarkerLine(std::string_view line, std::initializer_list<std::string_view> markers) {
+  // Most lines hold no marker at all: they are told at once.
+  bool found = false;
+  for (std::string_view marker : markers) {
+    found = found || (!marker.empty() && line.find(marker) != std::string_view::npos);
+  }
+  if (!found) return false;
+  size_t at = 0;
+  while (at < line.size()) {
+    bool skipped = false;
+    for (std::string_view marker : markers) {
+      if (!marker.empty() && line.substr(at).starts_with(marker)) {
+        at += marker.size();
+        skipped = true;
+        break;
+      }
+    }
+    if (skipped) continue;
+    if (IsWordCharacter(line[at])) return false;
+    ++at;
+  }
+  return true;
+}
+
+// The marker occurs in the line and no word stands before its first
+// occurrence: a rule that takes the text from the marker on loses nothing.
+inline bool MarkerLeads(std::string_view line, std::string_view marker) {
+  size_t at = line.find(marker);
+  return at != std::string_view::npos && HoldsNoWord(line.substr(0, at));
+}
+
+// Every word of `text` is one of `labels`: a fixed line of a format, however
+// its blanks fall, that holds no value of the recipe.
+inline bool HoldsOnlyLabels(std::string_view text, std::span<const std::string_view> labels) {
+  size_t at = 0;
+  while (at < text.size()) {
+    if (!IsWordCharacter(text[at])) {
+      ++at;
+      continue;
+    }
+    size_t end = at;
+    while (end < text.size() && IsWordCharacter(text[end])) ++end;
+    std::string_view word = text.substr(at, end - at);
+    bool label = false;
+    for (std::string_view known : labels) label = label || word == known;
+    if (!label) return false;
+    at = end;
+  }
+  return true;
+}
+
+#endif  // RECXLATE_RECIPE_WORDS_H_

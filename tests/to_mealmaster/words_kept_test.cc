@@ -1,0 +1,21 @@
+// Every word of a recipe converted into MealMaster stands in the converted
+// recipe, in the order of its line: over generated recipes of every format
+// that converts into MealMaster, the bundled sample and the real recipe files of
+// the fixtures.
+#include <gtest/gtest.h>
+
+#include "recipe/words_kept.h"
+
+namespace {
+
+constexpr int kSeeds = 6;
+
+TEST(WordsKeptIntoMealMaster, GeneratedRecipesKeepTheirWords) {
+  words_kept::ExpectGeneratedRecipesKeepTheirWords(words_kept::kIntoMealMaster, kSeeds);
+}
+
+TEST(WordsKeptIntoMealMaster, SampleAndRealRecipeFilesKeepTheirWords) {
+  words_kept::ExpectSampleFilesKeepTheirWords(words_kept::kIntoMealMaster);
+}
+
+}  // namespace
