@@ -481,7 +481,11 @@ class ScanModel {
   size_t block_size_ = 0;
 };
 
-inline ScanOutcome ModelScan(std::string_view file_bytes) { return ScanModel(file_bytes).Run(); }
+// A UTF-8 byte-order mark that opens the file is no part of its text.
+inline ScanOutcome ModelScan(std::string_view file_bytes) {
+  if (file_bytes.starts_with("\xEF\xBB\xBF")) file_bytes.remove_prefix(3);
+  return ScanModel(file_bytes).Run();
+}
 
 }  // namespace hardening
 

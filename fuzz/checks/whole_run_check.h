@@ -19,6 +19,7 @@
 #include "platform/console.h"
 #include "run/directory_listing.h"
 #include "run/driver.h"
+#include "run/settle_split_files.h"
 #include "lists/reference_lists.h"
 #include "split/recipe_formats.h"
 #include "recipe/work_file.h"
@@ -50,7 +51,9 @@ inline const std::string& RunDir() {
 }
 
 // Runs the program's steps as main does, the typed file name aside, with
-// the console sent to /dev/null. Every program-wide value starts afresh.
+// the console sent to /dev/null. Every program-wide value starts afresh. The
+// folder's lock and the signal handlers are left out: runs follow one
+// another in this one process, and the lock belongs to a process.
 inline void RunProgramSteps(const char* keyword) {
   iFlagLD = iFlagMM = iFlagCC = iFlagVT = iFlagTB = 0;
   for (int64_t& count : iRecipeCount) count = 0;
@@ -68,8 +71,10 @@ inline void RunProgramSteps(const char* keyword) {
   ListCurrentDirectory();
   fpInput = DosFile::OpenForReading("IN.TXT");
   if (fpInput) {
+    fpInput->SkipByteOrderMark();
     OpenSplitFiles();
     ScanInput();
+    SettleSplitFiles();
     PrintSummary();
     RunConversions();
     CloseAllFiles();
