@@ -43,7 +43,8 @@ constexpr std::string_view kHelp =
     "\n"
     "Exit status: 0 done; 1 no input file, or the folder cannot be read; 2 a\n"
     "reference list or a split file cannot be used; 3 a conversion cannot open\n"
-    "its files; 4 a file could not be written whole; 64 an unknown option.\n"
+    "its files; 4 a file could not be written whole; 5 another run is using the\n"
+    "folder; 64 an unknown option; 128 + N stopped by signal N (Ctrl-C: 130).\n"
     "Warnings, the reason of a stop and a summary of the run go to standard error.\n"
     "\n"
     "More in the manual page (man recxlate) and in README.md of the sources.\n";
