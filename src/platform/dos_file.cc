@@ -15,6 +15,8 @@ namespace {
 
 constexpr size_t kBlockSize = 1 << 18;
 constexpr char kCtrlZ = 0x1A;
+// Texts up to this length are written without a library call.
+constexpr size_t kShortText = 8;
 
 }  // namespace
 
@@ -210,6 +212,41 @@ bool DosFile::Fill() {
 // becomes: the search for the line feed looks one byte further than the
 // characters still wanted, since a carriage return right before the line
 // feed takes no place in the line.
+bool DosFile::NextPiece(size_t room, Piece& piece) {
+  if (begin_ == end_ && !Fill()) return false;
+  const char* start = buffer_.get() + begin_;
+  size_t available = end_ - begin_;
+  size_t window = available < room + 1 ? available : room + 1;
+  const char* newline = static_cast<const char*>(std::memchr(start, '\n', window));
+  piece.text = start;
+  piece.cr_lf = false;
+  piece.line_done = false;
+  if (newline == nullptr) {
+    // No line end within reach: what is wanted, or all the block has.
+    piece.length = available < room ? available : room;
+    begin_ += piece.length;
+    return true;
+  }
+  size_t before = static_cast<size_t>(newline - start);
+  if (before > 0 && newline[-1] == '\r') {
+    // CR LF: the characters before the pair and one line feed in the place
+    // of the carriage return; `before` is at most `room` here.
+    piece.length = before;
+    piece.cr_lf = true;
+    piece.line_done = true;
+    begin_ += before + 1;
+  } else if (before < room) {
+    piece.length = before + 1;
+    piece.line_done = true;
+    begin_ += before + 1;
+  } else {
+    // The line feed does not fit: it begins the next read.
+    piece.length = before;
+    begin_ += before;
+  }
+  return true;
+}
+
 bool DosFile::ReadLine(Line& line, size_t limit) {
   if (mode_ != Mode::kRead || fd_ < 0) {
     at_end_ = true;
@@ -217,40 +254,12 @@ bool DosFile::ReadLine(Line& line, size_t limit) {
   }
   if (limit > Line::kCapacity) limit = Line::kCapacity;
   size_t got = 0;
-  while (got < limit) {
-    if (begin_ == end_ && !Fill()) break;
-    const char* start = buffer_.get() + begin_;
-    size_t room = limit - got;
-    size_t available = end_ - begin_;
-    size_t window = available < room + 1 ? available : room + 1;
-    const char* newline = static_cast<const char*>(std::memchr(start, '\n', window));
-    if (newline == nullptr) {
-      // No line end within reach: take what is wanted, or all the block has.
-      size_t take = available < room ? available : room;
-      std::memcpy(line.text + got, start, take);
-      got += take;
-      begin_ += take;
-      continue;
-    }
-    size_t before = static_cast<size_t>(newline - start);
-    if (before > 0 && newline[-1] == '\r') {
-      // CR LF: the characters before the pair and one line feed; `before`
-      // is at most `room` here, so the line feed fits.
-      std::memcpy(line.text + got, start, before - 1);
-      line.text[got + before - 1] = '\n';
-      got += before;
-      begin_ += before + 1;
-    } else if (before < room) {
-      std::memcpy(line.text + got, start, before + 1);
-      got += before + 1;
-      begin_ += before + 1;
-    } else {
-      // The line feed does not fit: it begins the next read.
-      std::memcpy(line.text + got, start, before);
-      got += before;
-      begin_ += before;
-    }
-    break;
+  Piece piece;
+  while (got < limit && NextPiece(limit - got, piece)) {
+    std::memcpy(line.text + got, piece.text, piece.length);
+    got += piece.length;
+    if (piece.cr_lf) line.text[got - 1] = '\n';
+    if (piece.line_done) break;
   }
   if (got == 0) {
     at_end_ = true;
@@ -260,15 +269,23 @@ bool DosFile::ReadLine(Line& line, size_t limit) {
   return true;
 }
 
+// Straight from the block into the line: a long line costs one copy, not
+// one per read of a Line.
 bool DosFile::ReadWholeLine(std::string& line, size_t limit) {
   line.clear();
-  Line piece;
+  if (mode_ != Mode::kRead || fd_ < 0) {
+    at_end_ = true;
+    return false;
+  }
+  Piece piece;
   while (line.size() < limit) {
-    piece.Clear();
-    size_t want = limit - line.size();
-    if (!ReadLine(piece, want < Line::kCapacity ? want : Line::kCapacity)) break;
-    line.append(piece.view());
-    if (line.back() == '\n') break;
+    if (!NextPiece(limit - line.size(), piece)) {
+      at_end_ = true;
+      break;
+    }
+    line.append(piece.text, piece.length);
+    if (piece.cr_lf) line.back() = '\n';
+    if (piece.line_done) break;
   }
   return !line.empty();
 }
@@ -295,6 +312,17 @@ void DosFile::Flush() {
 
 void DosFile::Write(std::string_view text) {
   if (mode_ != Mode::kWrite || fd_ < 0) return;
+  // A line end or an indent alone is copied byte by byte: for so few bytes
+  // that costs less than the two library calls below.
+  if (text.size() <= kShortText && kBlockSize - end_ >= 2 * kShortText) {
+    char* out = buffer_.get() + end_;
+    for (char c : text) {
+      if (c == '\n') *out++ = '\r';
+      *out++ = c;
+    }
+    end_ = static_cast<size_t>(out - buffer_.get());
+    return;
+  }
   const char* in = text.data();
   const char* end = in + text.size();
   while (in < end) {

@@ -67,7 +67,21 @@ class DosFile {
   enum class Mode { kRead, kWrite };
   DosFile(int fd, Mode mode, std::string name);
 
+  // What a read takes from the block next: `length` bytes at `text`, the
+  // last of them a carriage return that goes in as a line feed when `cr_lf`
+  // (the pair becomes the one line feed); `line_done` once the line's line
+  // feed is taken.
+  struct Piece {
+    const char* text;
+    size_t length;
+    bool cr_lf;
+    bool line_done;
+  };
+
   bool Fill();
+  // The next piece of the line being read, at most `room` characters; false
+  // at the end of the file.
+  bool NextPiece(size_t room, Piece& piece);
   void WriteFailed(int error);
 
   int fd_;
