@@ -13,7 +13,10 @@
 
 namespace {
 
-constexpr size_t kBlockSize = 1 << 18;
+// A block of 64 KiB takes a system call per 64 KiB read or written, too few
+// to count, and keeps the ten files a conversion may have open at once within
+// 640 KiB.
+constexpr size_t kBlockSize = 1 << 16;
 constexpr char kCtrlZ = 0x1A;
 // Texts up to this length are written without a library call.
 constexpr size_t kShortText = 8;
