@@ -27,17 +27,13 @@ inline bool HoldsNoWord(std::string_view text) {
 // dropping it loses nothing. A line that holds none of the markers at all is
 // no marker line, whatever it holds.
 inline bool IsMarkerLine(std::string_view line, std::initializer_list<std::string_view> markers) {
-  // Most lines hold no marker at all: they are told at once.
-  bool found = false;
-  for (std::string_view marker : markers) {
-    found = found || (!marker.empty() && line.find(marker) != std::string_view::npos);
-  }
-  if (!found) return false;
+  // The walk over the line comes first: most lines are told at their first
+  // word, long before a search for each marker would have ended.
   size_t at = 0;
   while (at < line.size()) {
     bool skipped = false;
     for (std::string_view marker : markers) {
-      if (!marker.empty() && line.substr(at).starts_with(marker)) {
+      if (!marker.empty() && line[at] == marker[0] && line.substr(at).starts_with(marker)) {
         at += marker.size();
         skipped = true;
         break;
@@ -47,7 +43,10 @@ inline bool IsMarkerLine(std::string_view line, std::initializer_list<std::strin
     if (IsWordCharacter(line[at])) return false;
     ++at;
   }
-  return true;
+  for (std::string_view marker : markers) {
+    if (!marker.empty() && line.find(marker) != std::string_view::npos) return true;
+  }
+  return false;
 }
 
 // The marker occurs in the line and no word stands before its first
