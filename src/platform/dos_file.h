@@ -52,6 +52,10 @@ class DosFile {
   void SkipByteOrderMark();
 
   void Write(std::string_view text);
+  // Writes a line as a read delivered it: text whose only line feed, if it
+  // has one, is its last character. It is the same as Write for such text,
+  // without the search for line feeds inside it.
+  void WriteLine(std::string_view line);
   // Hands what is buffered to the system now; a failure is recorded for Close.
   void Flush();
   // Flushes and closes; false when any write to this file failed.

@@ -55,11 +55,19 @@ void Write(std::string_view text) {
   compchef_open = text.back() != '\n';
 }
 
+// A line of TEMPBOOK, or a piece of one, as it was read, or a sub-heading
+// built of one.
+void WriteLine(std::string_view line) {
+  if (line.empty()) return;
+  compchef->WriteLine(line);
+  compchef_open = line.back() != '\n';
+}
+
 // Every line goes out whole with a line end, so the last line of TEMPBOOK
 // does not run into what follows; only a piece of a line too long for one
 // read stays open for its rest.
 void WriteWhole(std::string_view line) {
-  Write(line);
+  WriteLine(line);
   if (!line.ends_with('\n') && !work_lines->continues()) Write("\n");
 }
 
@@ -102,10 +110,10 @@ void WriteHeldLines() {
       skipping = piece.empty() || piece[0] == '\n';
       if (!skipping) {
         Write(kIndent);
-        Write(piece);
+        WriteLine(piece);
       }
     } else if (!skipping) {
-      Write(piece);
+      WriteLine(piece);
     }
   });
   if (compchef_open) Write("\n");
@@ -135,7 +143,7 @@ void WriteWaitingHeldLines() {
 bool FollowRestOfLine(const std::string& rest) {
   if (!work_lines->rest_of_line()) return false;
   if (compchef_open) {
-    Write(rest);
+    WriteLine(rest);
     return true;
   }
   if (held_open) {
