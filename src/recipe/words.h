@@ -52,8 +52,18 @@ inline bool IsMarkerLine(std::string_view line, std::initializer_list<std::strin
 // The marker occurs in the line and no word stands before its first
 // occurrence: a rule that takes the text from the marker on loses nothing.
 inline bool MarkerLeads(std::string_view line, std::string_view marker) {
-  size_t at = line.find(marker);
-  return at != std::string_view::npos && HoldsNoWord(line.substr(0, at));
+  // With no word before it, the marker begins at the line's first word at
+  // the latest: only the places up to there are compared, character by
+  // character, which for a marker that begins with blanks costs far less
+  // than a search of the whole line that stops at every blank.
+  size_t first_word = 0;
+  while (first_word < line.size() && !IsWordCharacter(line[first_word])) ++first_word;
+  for (size_t at = 0; at <= first_word && marker.size() <= line.size() - at; ++at) {
+    size_t k = 0;
+    while (k < marker.size() && line[at + k] == marker[k]) ++k;
+    if (k == marker.size()) return true;
+  }
+  return false;
 }
 
 // Every word of `text` is one of `labels`: a fixed line of a format, however

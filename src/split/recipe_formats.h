@@ -36,12 +36,16 @@ extern const RecipeFormat kRecipeFormats[kFormatCount];
 bool IsMealMasterHeader(std::string_view line);
 
 // The first `n` characters of the line equal the first `n` of `marker`; a
-// shorter line never matches.
+// shorter line never matches. The first character puts most lines aside
+// before the comparison, a library call, is made.
 inline bool StartsWithFirst(std::string_view line, std::string_view marker, size_t n) {
-  return line.size() >= n && line.substr(0, n) == marker.substr(0, n);
+  if (n == 0) return true;
+  return line.size() >= n && !marker.empty() && line[0] == marker[0] &&
+         line.substr(0, n) == marker.substr(0, n);
 }
 inline bool StartsWith(std::string_view line, std::string_view marker) {
-  return line.starts_with(marker);
+  if (marker.empty()) return true;
+  return !line.empty() && line[0] == marker[0] && line.starts_with(marker);
 }
 inline bool Contains(std::string_view line, std::string_view marker) {
   return line.find(marker) != std::string_view::npos;
