@@ -293,6 +293,36 @@ bool DosFile::ReadWholeLine(std::string& line, size_t limit) {
   return !line.empty();
 }
 
+// The line is handed out where it lies, without a copy; a CR LF pair
+// becomes its line feed by the carriage return's being overwritten in the
+// block, which no later read looks at again.
+bool DosFile::ReadWholeLineView(std::string_view& line, std::string& spare, size_t limit) {
+  if (mode_ == Mode::kRead && fd_ >= 0 && (begin_ < end_ || Fill())) {
+    char* start = buffer_.get() + begin_;
+    size_t available = end_ - begin_;
+    size_t window = available < limit + 1 ? available : limit + 1;
+    char* newline = static_cast<char*>(std::memchr(start, '\n', window));
+    if (newline != nullptr) {
+      size_t before = static_cast<size_t>(newline - start);
+      if (before > 0 && newline[-1] == '\r') {
+        newline[-1] = '\n';
+        line = std::string_view(start, before);
+        begin_ += before + 1;
+        return true;
+      }
+      if (before < limit) {
+        line = std::string_view(start, before + 1);
+        begin_ += before + 1;
+        return true;
+      }
+    }
+  }
+  // A line that runs past the block or past the limit, or the end of the file.
+  bool got = ReadWholeLine(spare, limit);
+  line = spare;
+  return got;
+}
+
 void DosFile::WriteFailed(int error) {
   if (!write_failed_) write_error_ = error != 0 ? error : EIO;
   write_failed_ = true;

@@ -45,6 +45,11 @@ class DosFile {
   // `line` empty, at the end of the file like ReadLine.
   bool ReadWholeLine(std::string& line, size_t limit = kWholeLineLimit);
   static constexpr size_t kWholeLineLimit = 1 << 16;
+  // The same read, delivered as a view that stays valid until the next read
+  // of this file: into the block itself when the whole line lies in it, else
+  // into `spare`, where the line is put together.
+  bool ReadWholeLineView(std::string_view& line, std::string& spare,
+                         size_t limit = kWholeLineLimit);
   // True once a read has met the end of the file.
   bool AtEnd() const { return at_end_; }
   // Skips a UTF-8 byte-order mark that opens the file; call before the

@@ -122,7 +122,7 @@ void WriteHeldLines() {
 
 // `ending_line` is the second line in a row without a quantity, or nullptr
 // when the banner or the end of TEMPBOOK ends the list.
-void EndIngredientList(const std::string* ending_line) {
+void EndIngredientList(const std::string_view* ending_line) {
   Write("\n");
   WriteHeldLines();
   if (ending_line != nullptr && !IsDroppedAtListEnd(*ending_line)) {
@@ -140,7 +140,7 @@ void WriteWaitingHeldLines() {
 
 // The rest of a line too long for one read follows its first piece,
 // wherever that went; false when the first piece went nowhere.
-bool FollowRestOfLine(const std::string& rest) {
+bool FollowRestOfLine(std::string_view rest) {
   if (!work_lines->rest_of_line()) return false;
   if (compchef_open) {
     WriteLine(rest);
@@ -158,13 +158,13 @@ bool FollowRestOfLine(const std::string& rest) {
 // including the line that ends it. False when TEMPBOOK ended inside it.
 bool CopyIngredientList() {
   bool previous_had_quantity = true;
-  const std::string& text = work_lines->line();
   for (;;) {
-    if (!work_lines->Next()) {
+    if (!work_lines->NextView()) {
       // The end of TEMPBOOK inside a list ends the list with proper line ends.
       EndIngredientList(nullptr);
       return false;
     }
+    const std::string_view text = work_lines->view();
     if (FollowRestOfLine(text)) continue;
     held_open = false;
     if (IsBanner(text)) {
@@ -227,10 +227,10 @@ int CompuChefSecondPass() {
   ingredients_flag = false;
   compchef_open = held_open = false;
   held_lines.Clear();
-  const std::string& text = reader.line();
   bool more = true;
   while (more) {
-    if (!reader.Next()) break;
+    if (!reader.NextView()) break;
+    const std::string_view text = reader.view();
     if (FollowRestOfLine(text)) continue;
     held_open = false;
     switch (ClassifyRecipeLine(text)) {

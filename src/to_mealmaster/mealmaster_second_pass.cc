@@ -223,8 +223,8 @@ void InIngredientBlock(SecondPass& pass, std::string_view line) {
 int MealMasterSecondPass() {
   std::unique_ptr<DosFile> tempbook = OpenWorkFile();
   SecondPass pass(*tempbook, *fpSplit[kMealMaster]);
-  const std::string& line = pass.in.line();
-  while (pass.in.Next()) {
+  while (pass.in.NextView()) {
+    const std::string_view line = pass.in.view();
     if (pass.in.rest_of_line()) {
       // The rest of a line too long for one read follows its first piece,
       // wherever that went.
