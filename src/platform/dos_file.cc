@@ -356,6 +356,11 @@ void DosFile::Write(std::string_view text) {
     end_ = static_cast<size_t>(out - buffer_.get());
     return;
   }
+  WriteRuns(text);
+}
+
+// Apart from Write, so that a short text costs no more than its few bytes.
+void DosFile::WriteRuns(std::string_view text) {
   const char* in = text.data();
   const char* end = in + text.size();
   while (in < end) {

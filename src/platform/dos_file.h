@@ -91,6 +91,8 @@ class DosFile {
   // The next piece of the line being read, at most `room` characters; false
   // at the end of the file.
   bool NextPiece(size_t room, Piece& piece);
+  // Writes `text` run by run, each up to a line feed that becomes CR LF.
+  void WriteRuns(std::string_view text);
   void WriteFailed(int error);
 
   int fd_;
