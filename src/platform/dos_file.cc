@@ -13,10 +13,13 @@
 
 namespace {
 
-// A block of 64 KiB takes a system call per 64 KiB read or written, too few
-// to count, and keeps the ten files a conversion may have open at once within
-// 640 KiB.
-constexpr size_t kBlockSize = 1 << 16;
+// The block sizes: a write costs the system a fixed amount besides its bytes
+// (the file's times are updated on each), so written blocks are large; reads
+// of 64 KiB are as cheap per byte as larger ones and keep the block in the
+// processor's cache. The seven split files, TEMPBOOK and the file read come
+// to 2 MiB.
+constexpr size_t kReadBlock = 1 << 16;
+constexpr size_t kWriteBlock = 1 << 18;
 constexpr char kCtrlZ = 0x1A;
 // Texts up to this length are written without a library call.
 constexpr size_t kShortText = 8;
@@ -25,7 +28,8 @@ constexpr size_t kShortText = 8;
 
 DosFile::DosFile(int fd, Mode mode, std::string name)
     : fd_(fd), mode_(mode), name_(std::move(name)),
-      buffer_(new char[kBlockSize + 1]) {}
+      block_size_(mode == Mode::kRead ? kReadBlock : kWriteBlock),
+      buffer_(new char[block_size_]) {}
 
 DosFile::~DosFile() {
   if (fd_ >= 0) Close();
@@ -189,7 +193,7 @@ bool DosFile::Fill() {
     }
     ssize_t got;
     do {
-      got = ::read(fd_, buffer_.get() + size, kBlockSize - size);
+      got = ::read(fd_, buffer_.get() + size, block_size_ - size);
     } while (got < 0 && errno == EINTR);
     if (got <= 0) {
       source_done_ = true;  // A read error ends the file like its end.
@@ -347,7 +351,7 @@ void DosFile::Write(std::string_view text) {
   if (mode_ != Mode::kWrite || fd_ < 0) return;
   // A line end or an indent alone is copied byte by byte: for so few bytes
   // that costs less than the two library calls below.
-  if (text.size() <= kShortText && kBlockSize - end_ >= 2 * kShortText) {
+  if (text.size() <= kShortText && block_size_ - end_ >= 2 * kShortText) {
     char* out = buffer_.get() + end_;
     for (char c : text) {
       if (c == '\n') *out++ = '\r';
@@ -365,8 +369,8 @@ void DosFile::WriteRuns(std::string_view text) {
   const char* end = in + text.size();
   while (in < end) {
     // Room is kept for the two bytes a line feed becomes.
-    if (kBlockSize - end_ < 3) Flush();
-    size_t room = kBlockSize - end_ - 2;
+    if (block_size_ - end_ < 3) Flush();
+    size_t room = block_size_ - end_ - 2;
     size_t want = static_cast<size_t>(end - in);
     if (want > room) want = room;
     const char* newline = static_cast<const char*>(std::memchr(in, '\n', want));
@@ -387,7 +391,7 @@ void DosFile::WriteLine(std::string_view line) {
   bool line_end = line.ends_with('\n');
   size_t text = line.size() - (line_end ? 1 : 0);
   // Near the end of the block the general path cuts the line where it must.
-  if (kBlockSize - end_ < text + 2) {
+  if (block_size_ - end_ < text + 2) {
     Write(line);
     return;
   }

@@ -98,6 +98,7 @@ class DosFile {
   int fd_;
   Mode mode_;
   std::string name_;
+  size_t block_size_;
   std::unique_ptr<char[]> buffer_;
   size_t begin_ = 0;  // reading: next byte to deliver
   size_t end_ = 0;    // reading: end of translated bytes; writing: bytes buffered
