@@ -47,8 +47,21 @@ inline bool StartsWith(std::string_view line, std::string_view marker) {
   if (marker.empty()) return true;
   return !line.empty() && line[0] == marker[0] && line.starts_with(marker);
 }
+// A marker that begins with blanks ("    DIRECTIONS") is looked for by its
+// first other character: a search for the blank would stop, and compare, at
+// every blank of the line.
 inline bool Contains(std::string_view line, std::string_view marker) {
-  return line.find(marker) != std::string_view::npos;
+  size_t blanks = 0;
+  while (blanks < marker.size() && marker[blanks] == ' ') ++blanks;
+  if (blanks == 0 || blanks == marker.size()) return line.find(marker) != std::string_view::npos;
+  const std::string_view rest = marker.substr(blanks);
+  for (size_t at = line.find(rest, blanks); at != std::string_view::npos;
+       at = line.find(rest, at + 1)) {
+    size_t k = 0;
+    while (k < blanks && line[at - blanks + k] == ' ') ++k;
+    if (k == blanks) return true;
+  }
+  return false;
 }
 
 // Program-wide handles: the input file and one split file per format.
