@@ -86,11 +86,18 @@ def main():
         while written < target:
             serial += 1
             fmt = parts.pick_format(rng, serial)
-            counts[fmt] += 1
-            block = parts.between_text(rng, words) + parts.BUILDERS[fmt](rng, words, serial)
-            data = parts.join_lines(rng, block).encode("latin-1")
+            between = parts.between_text(rng, words)
+            recipe = parts.BUILDERS[fmt](rng, words, serial)
+            data = parts.join_lines(rng, between + recipe).encode("latin-1")
+            # The recipe's start line ends at the line feed after the text
+            # between; the last recipe counts only if the cut spares it.
+            start_end = 0
+            for _ in range(len(between) + 1):
+                start_end = data.index(b"\n", start_end) + 1
             if written + len(data) > target and written > 0:
                 data = data[:target - written]
+            if len(data) >= start_end:
+                counts[fmt] += 1
             out.write(data)
             written += len(data)
     print("gen_cookbook: %s, %d bytes, %d recipes (%s)" % (

@@ -187,6 +187,13 @@ def build_larderly(rng, w, serial):
 
 
 def build_mealmaster(rng, w, serial):
+    """Half the Meal-Master recipes in today's layout, half extracted."""
+    if rng.random() < 0.5:
+        return build_mealmaster_today(rng, w, serial)
+    return build_mealmaster_extracted(rng, w, serial)
+
+
+def build_mealmaster_extracted(rng, w, serial):
     lines = [rng.choice(["------------- Recipe Extracted from Meal-Master (tm) v6.14 ------------------",
                          "MMMMM----- Recipe Extracted from Meal-Master (tm) v8.02",
                          "---------- Recipe Extracted from Meal-Master (tm) Database"]),
@@ -203,6 +210,52 @@ def build_mealmaster(rng, w, serial):
     lines += ["  " + d for d in direction_lines(rng, w)]
     lines.append("")
     lines.append("-" * 77 if rng.random() < 0.95 else rng.choice(["--- ", "-x"]))
+    return lines
+
+
+def mm_today_half(rng, w, width):
+    """One column of today's ingredient lines: the amount right-aligned in 7
+    characters, the unit in 2, the text from column 11, cut to `width`; now
+    and then a "-" line that continues the ingredient above."""
+    if rng.random() < 0.12:
+        text = "           - " + rng.choice(PREPARATIONS)
+    else:
+        amount = mm_quantity_field(rng)
+        unit = rng.choice(MM_UNITS) if amount.strip() else "  "
+        text = "%s %s %s" % (amount, unit, w.ingredient(rng))
+        if rng.random() < 0.2:
+            text += "; " + rng.choice(PREPARATIONS)
+    return text[:width]
+
+
+def build_mealmaster_today(rng, w, serial):
+    """Today's Meal-Master layout: the header, the labels right-aligned to
+    column 12, ingredients in one column or two (the left one 40 characters
+    wide), sub-headings of M's and dashes, blank-led directions and an end
+    line of five dashes or five M's."""
+    if rng.random() < 0.5:
+        header, end = "---------- Recipe via Meal-Master (tm) v8.05", "-----"
+    else:
+        header, end = "MMMMM----- Recipe via Meal-Master (tm) v8.02", "MMMMM"
+    lines = [header, " ", "      Title: " + title(rng, serial),
+             " Categories: " + keywords(rng, ", "),
+             rng.choice(["      Yield: %d servings", "   Servings: %d", "      Yield: %d"])
+             % rng.randint(1, 24) if rng.random() < 0.95 else "      Yield: 1 loaf", " "]
+    two_columns = rng.random() < 0.4
+    for _ in range(rng.randint(3, 14)):
+        if two_columns:
+            lines.append(mm_today_half(rng, w, 40).ljust(40) + " " + mm_today_half(rng, w, 39))
+        else:
+            lines.append(mm_today_half(rng, w, 79))
+        if rng.random() < 0.05:
+            name = rng.choice(["TOPPING", "FILLING", "SAUCE", "CRUST"])
+            lines.append(rng.choice(["MMMMM" + "-" * 26 + name + "-" * 31,
+                                     "-" * 31 + name + "-" * 31]))
+    lines.append(" ")
+    lines += ["  " + d for d in direction_lines(rng, w)]
+    lines.append(" ")
+    if rng.random() < 0.995:
+        lines.append(end)
     return lines
 
 
@@ -293,7 +346,8 @@ def between_text(rng, w):
         elif k < 0.7:
             lines.append(" ".join(w.ingredient(rng) for _ in range(rng.randint(12, 40))))
         elif k < 0.8:
-            lines.append(rng.choice(["MMMMM----- Recipe via Meal-Master (tm) v8.02",
+            # Four M's: one short of a Meal-Master header.
+            lines.append(rng.choice(["MMMM----- Recipe via Meal-Master (tm) v8.02",
                                      "=====< RECIPES >=====", "%%%%%%%%%%", "--Begin",
                                      "    ********* not a recipe", "---- cut here ----"]))
         else:

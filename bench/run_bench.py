@@ -21,8 +21,9 @@ import time
 HERE = os.path.dirname(os.path.abspath(__file__))
 INPUT_NAME = "COOKBOOK.TXT"
 # Ratio to the tr pass that each case must not exceed, and the memory limit.
-TR_LIMITS = {"split": 1.0, "MM": 2.5, "LD": 2.5, "CC": 2.5}
-RSS_LIMIT_MB = 8.0
+TR_LIMITS = {"split": 0.7, "MM": 1.5, "LD": 1.5, "CC": 1.5}
+RSS_LIMIT_MB = 4.0
+# The split-only peak may differ by this much between the cookbook sizes.
 RSS_SAME_MB = 1.0
 
 
@@ -64,6 +65,43 @@ def prepare_input(directory, size_mb, seed, lists_dir):
     subprocess.run([sys.executable, os.path.join(HERE, "gen_cookbook.py"), "--out", directory,
                     "--size-mb", str(size_mb), "--seed", str(seed), "--lists", lists_dir],
                    check=True)
+    with open(stamp_path, "w") as f:
+        f.write(stamp)
+
+
+# The held-lines comparison: a recipe whose text lines all wait, held back
+# by a second pass until its first ingredient, against the same recipe with
+# the same lines after its ingredients, where they go out as they come.
+HELD_LINES = 1000000
+HELD_LIMIT = 1.5
+HELD_KEYWORDS = ("MM", "CC")
+
+
+def prepare_held_input(directory, held, lines, lists_dir):
+    """A Larderly recipe of `lines` text lines, before its ingredients when
+    `held`, after them otherwise; the reference lists beside it."""
+    os.makedirs(directory, exist_ok=True)
+    path = os.path.join(directory, INPUT_NAME)
+    stamp_path = os.path.join(directory, "STAMP")
+    stamp = "held %s %d" % (held, lines)
+    if os.path.isfile(stamp_path) and open(stamp_path).read() == stamp and os.path.isfile(path):
+        return
+    for name in ("MEASLIST.TXT", "INGRLIST.TXT"):
+        with open(os.path.join(lists_dir, name), "rb") as source, \
+                open(os.path.join(directory, name), "wb") as copy:
+            copy.write(source.read())
+    head = ("-Begin Recipe Export- Larderly version 0.96 Beta A\r\nTitle: Held Lines\r\n"
+            "Keywords: Test\r\n\r\nServings: 4\r\n\r\n")
+    ingredients = "1 cup flour\r\n2 T sugar\r\n\r\nMix well.\r\n"
+    with open(path, "w", newline="") as out:
+        out.write(head)
+        if not held:
+            out.write(ingredients)
+        for i in range(lines):
+            out.write("Stir the sauce now and then, step %d of the long notes.\r\n" % i)
+        if held:
+            out.write(ingredients)
+        out.write("-End Recipe Export-\r\n")
     with open(stamp_path, "w") as f:
         f.write(stamp)
 
@@ -121,15 +159,37 @@ class Case:
         return statistics.median(self.times[name])
 
 
+def measure_held(binary, keyword, held_dir, free_dir, scratch, rounds):
+    """Runs the conversion on the held and the free recipe in turn; returns
+    the two medians and the largest peak memory of the held runs."""
+    held = Case("held", binary, keyword, held_dir, scratch)
+    free = Case("free", binary, keyword, free_dir, scratch)
+    held.run_recxlate()  # warm-up
+    free.run_recxlate()
+    times = {"held": [], "free": []}
+    for r in range(rounds):
+        order = [("held", held), ("free", free)]
+        for name, case in (order if r % 2 == 0 else order[::-1]):
+            times[name].append(case.run_recxlate())
+    return (statistics.median(times["held"]), statistics.median(times["free"]),
+            max(held.rss, free.rss))
+
+
 def main():
     ap = argparse.ArgumentParser(description=__doc__.split("\n")[0])
     ap.add_argument("--binary", default=os.path.join(HERE, "..", "build", "recxlate"))
     ap.add_argument("--size-mb", type=float, default=200.0, help="large input (default 200)")
     ap.add_argument("--small-mb", type=float, default=10.0,
                     help="small input of the split-only memory comparison (default 10)")
+    ap.add_argument("--flat-mb", type=float, default=0.0,
+                    help="one more split-only run on a cookbook this large, for its peak "
+                         "memory alone (e.g. 1000; default none)")
     ap.add_argument("--rounds", type=int, default=7, help="timed rounds per case (at least 5)")
     ap.add_argument("--keywords", default="split,MM,LD,CC",
                     help="cases to run, 'split' being the run without keyword")
+    ap.add_argument("--held-lines", type=int, default=HELD_LINES,
+                    help="lines of the held-lines comparison (default %d, 0 skips it)"
+                         % HELD_LINES)
     ap.add_argument("--scratch", default="/tmp/recxlate-bench",
                     help="scratch directory for the inputs and outputs")
     ap.add_argument("--seed", type=int, default=6)
@@ -183,16 +243,53 @@ def main():
 
     split_large = next((c for c in cases if c.label == "split" and c is not small), None)
     memory = "split-only peak %.1f MB at %.0f MB" % (small.rss, small.size_mb)
+    peaks = [small]
     if split_large:
-        memory += ", %.1f MB at %.0f MB" % (split_large.rss, split_large.size_mb)
-        if abs(split_large.rss - small.rss) > RSS_SAME_MB:
-            missed.append("split-only peak differs by %.1f MB between %.0f and %.0f MB"
-                          % (abs(split_large.rss - small.rss), small.size_mb,
-                             split_large.size_mb))
+        peaks.append(split_large)
+    if args.flat_mb > 0:
+        flat_dir = os.path.join(args.scratch, "flat")
+        prepare_input(flat_dir, args.flat_mb, args.seed, args.lists)
+        flat = Case("split", binary, "", flat_dir, args.scratch)
+        flat.run_recxlate()
+        print("%-6s %8.1f %9s %8s %7s %7s %9.1f  peak only" % (
+            "split", flat.size_mb, "-", "-", "-", "-", flat.rss))
+        peaks.append(flat)
+    for case in peaks[1:]:
+        memory += ", %.1f MB at %.0f MB" % (case.rss, case.size_mb)
+    spread = max(c.rss for c in peaks) - min(c.rss for c in peaks)
+    if spread > RSS_SAME_MB:
+        missed.append("split-only peak differs by %.1f MB between %.0f and %.0f MB"
+                      % (spread, min(c.size_mb for c in peaks), max(c.size_mb for c in peaks)))
     ratios = ", ".join("%s %.2f" % (c.label, c.median("recxlate") / c.median("tr"))
                        for c in cases if c is not small)
-    print("summary: x tr %s; %s; %s" % (
-        ratios, memory, "all targets met" if not missed else "MISSED: " + "; ".join(missed)))
+
+    held_ratios = []
+    if args.held_lines > 0:
+        held_dir = os.path.join(args.scratch, "held")
+        free_dir = os.path.join(args.scratch, "not-held")
+        prepare_held_input(held_dir, True, args.held_lines, args.lists)
+        prepare_held_input(free_dir, False, args.held_lines, args.lists)
+        print()
+        print("%-6s %9s %9s %11s %9s %9s  %s" % (
+            "held", "lines", "held s", "not held s", "x not", "peak MB", "target"))
+        for keyword in HELD_KEYWORDS:
+            t_held, t_free, rss = measure_held(binary, keyword, held_dir, free_dir,
+                                               args.scratch, args.rounds)
+            ok = t_held / t_free <= HELD_LIMIT
+            ok_rss = rss <= RSS_LIMIT_MB
+            print("%-6s %9d %9.3f %11.3f %9.2f %9.1f  x not held <= %.1f %s, peak <= %.0f MB %s"
+                  % (keyword, args.held_lines, t_held, t_free, t_held / t_free, rss, HELD_LIMIT,
+                     "ok" if ok else "MISSED", RSS_LIMIT_MB, "ok" if ok_rss else "MISSED"))
+            if not ok:
+                missed.append("held %s %.2f x not held (limit %.1f)"
+                              % (keyword, t_held / t_free, HELD_LIMIT))
+            if not ok_rss:
+                missed.append("held %s peak %.1f MB" % (keyword, rss))
+            held_ratios.append("%s %.2f" % (keyword, t_held / t_free))
+            sys.stdout.flush()
+    held = "; held x not held %s" % ", ".join(held_ratios) if held_ratios else ""
+    print("summary: x tr %s; %s%s; %s" % (
+        ratios, memory, held, "all targets met" if not missed else "MISSED: " + "; ".join(missed)))
 
 
 if __name__ == "__main__":

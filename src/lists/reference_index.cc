@@ -168,8 +168,11 @@ ReferenceMatch FindMeasureEntry(std::string_view line, size_t first_at, size_t l
 ReferenceMatch FindIngredientEntry(std::string_view line, size_t first_at) {
   // An entry begins at the name or, when it begins with blanks, before it;
   // one that begins after it has the name's first character before it.
-  size_t name_at = line.find_first_not_of(" \t");
-  if (name_at == std::string_view::npos || name_at < first_at) return {};
+  // A plain loop: the library's search for a character outside a set makes
+  // a call for every character it looks at.
+  size_t name_at = 0;
+  while (name_at < line.size() && (line[name_at] == ' ' || line[name_at] == '\t')) ++name_at;
+  if (name_at == line.size() || name_at < first_at) return {};
   if (odd_ingredients > 0) return IngredientEntryByEntry(line, first_at, name_at);
   size_t line_end = line.find('\n');
   // Every indexed entry holds one line end, as its last character: a line

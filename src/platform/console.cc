@@ -11,19 +11,13 @@ namespace {
 
 constexpr size_t kConsoleBufferSize = 1 << 16;
 
-// Where standard output is no terminal, a progress line is only noted, and
-// the last one noted goes out right before the next console text (or at the
-// exit): a file or a pipe gets one "Input File Line # N\r" for each run of
-// progress lines, the last, instead of one line per read.
-bool progress_pending = false;
-int64_t pending_line_number = 0;
 void WritePendingProgress();
 
 struct ConsoleBuffer {
   char bytes[kConsoleBufferSize];
   size_t used = 0;
   ~ConsoleBuffer() {
-    if (progress_pending) WritePendingProgress();
+    if (progress_note.pending) WritePendingProgress();
     Flush();
   }
 
@@ -60,14 +54,20 @@ char* FormatDecimal(int64_t value, char* end) {
 void WriteProgress(int64_t line_number);
 
 void WritePendingProgress() {
-  progress_pending = false;
-  WriteProgress(pending_line_number);
+  progress_note.pending = false;
+  WriteProgress(progress_note.line_number);
 }
 
 }  // namespace
 
+// Where standard output is no terminal, a progress line is only noted, and
+// the last one noted goes out right before the next console text (or at the
+// exit): a file or a pipe gets one "Input File Line # N\r" for each run of
+// progress lines, the last, instead of one line per read.
+ProgressNote progress_note;
+
 void ConsoleWrite(std::string_view text) {
-  if (progress_pending) WritePendingProgress();
+  if (progress_note.pending) WritePendingProgress();
   ConsoleBuffer& out = Output();
   while (!text.empty()) {
     if (out.used == kConsoleBufferSize) out.Flush();
@@ -86,14 +86,16 @@ void ConsoleWriteNumber(int64_t value) {
   ConsoleWrite(std::string_view(start, end - start));
 }
 
-void ConsoleProgress(int64_t line_number) {
+// The first progress line finds out where standard output goes; at a
+// terminal every one is shown.
+void ShowProgress(int64_t line_number) {
   static const bool at_terminal = ::isatty(1) == 1;
   if (at_terminal) {
     WriteProgress(line_number);
     return;
   }
-  progress_pending = true;
-  pending_line_number = line_number;
+  progress_note.noted_only = true;
+  ConsoleProgress(line_number);
 }
 
 namespace {

@@ -13,8 +13,24 @@ void ConsoleFlush();
 
 // Shows "Input File Line # N\r"; called once per read, so kept cheap. Where
 // standard output is no terminal, only the last of a run of progress lines
-// is written, right before the console text that follows it.
-void ConsoleProgress(int64_t line_number);
+// is written, right before the console text that follows it: the call then
+// only notes the number, inline.
+struct ProgressNote {
+  bool noted_only = false;  // standard output is known to be no terminal
+  bool pending = false;     // a noted line waits for the next console text
+  int64_t line_number = 0;
+};
+extern ProgressNote progress_note;
+void ShowProgress(int64_t line_number);
+
+inline void ConsoleProgress(int64_t line_number) {
+  if (progress_note.noted_only) {
+    progress_note.pending = true;
+    progress_note.line_number = line_number;
+    return;
+  }
+  ShowProgress(line_number);
+}
 
 // True when standard input is a terminal, where a person answers prompts.
 bool ConsoleIsInteractive();

@@ -13,14 +13,23 @@
 
 namespace {
 
-constexpr size_t kBlockSize = 1 << 18;
+// The block sizes: a write costs the system a fixed amount besides its bytes
+// (the file's times are updated on each), so written blocks are large; reads
+// of 64 KiB are as cheap per byte as larger ones and keep the block in the
+// processor's cache. The seven split files, TEMPBOOK and the file read come
+// to 2 MiB.
+constexpr size_t kReadBlock = 1 << 16;
+constexpr size_t kWriteBlock = 1 << 18;
 constexpr char kCtrlZ = 0x1A;
+// Texts up to this length are written without a library call.
+constexpr size_t kShortText = 8;
 
 }  // namespace
 
 DosFile::DosFile(int fd, Mode mode, std::string name)
     : fd_(fd), mode_(mode), name_(std::move(name)),
-      buffer_(new char[kBlockSize + 1]) {}
+      block_size_(mode == Mode::kRead ? kReadBlock : kWriteBlock),
+      buffer_(new char[block_size_]) {}
 
 DosFile::~DosFile() {
   if (fd_ >= 0) Close();
@@ -184,7 +193,7 @@ bool DosFile::Fill() {
     }
     ssize_t got;
     do {
-      got = ::read(fd_, buffer_.get() + size, kBlockSize - size);
+      got = ::read(fd_, buffer_.get() + size, block_size_ - size);
     } while (got < 0 && errno == EINTR);
     if (got <= 0) {
       source_done_ = true;  // A read error ends the file like its end.
@@ -210,6 +219,41 @@ bool DosFile::Fill() {
 // becomes: the search for the line feed looks one byte further than the
 // characters still wanted, since a carriage return right before the line
 // feed takes no place in the line.
+bool DosFile::NextPiece(size_t room, Piece& piece) {
+  if (begin_ == end_ && !Fill()) return false;
+  const char* start = buffer_.get() + begin_;
+  size_t available = end_ - begin_;
+  size_t window = available < room + 1 ? available : room + 1;
+  const char* newline = static_cast<const char*>(std::memchr(start, '\n', window));
+  piece.text = start;
+  piece.cr_lf = false;
+  piece.line_done = false;
+  if (newline == nullptr) {
+    // No line end within reach: what is wanted, or all the block has.
+    piece.length = available < room ? available : room;
+    begin_ += piece.length;
+    return true;
+  }
+  size_t before = static_cast<size_t>(newline - start);
+  if (before > 0 && newline[-1] == '\r') {
+    // CR LF: the characters before the pair and one line feed in the place
+    // of the carriage return; `before` is at most `room` here.
+    piece.length = before;
+    piece.cr_lf = true;
+    piece.line_done = true;
+    begin_ += before + 1;
+  } else if (before < room) {
+    piece.length = before + 1;
+    piece.line_done = true;
+    begin_ += before + 1;
+  } else {
+    // The line feed does not fit: it begins the next read.
+    piece.length = before;
+    begin_ += before;
+  }
+  return true;
+}
+
 bool DosFile::ReadLine(Line& line, size_t limit) {
   if (mode_ != Mode::kRead || fd_ < 0) {
     at_end_ = true;
@@ -217,40 +261,12 @@ bool DosFile::ReadLine(Line& line, size_t limit) {
   }
   if (limit > Line::kCapacity) limit = Line::kCapacity;
   size_t got = 0;
-  while (got < limit) {
-    if (begin_ == end_ && !Fill()) break;
-    const char* start = buffer_.get() + begin_;
-    size_t room = limit - got;
-    size_t available = end_ - begin_;
-    size_t window = available < room + 1 ? available : room + 1;
-    const char* newline = static_cast<const char*>(std::memchr(start, '\n', window));
-    if (newline == nullptr) {
-      // No line end within reach: take what is wanted, or all the block has.
-      size_t take = available < room ? available : room;
-      std::memcpy(line.text + got, start, take);
-      got += take;
-      begin_ += take;
-      continue;
-    }
-    size_t before = static_cast<size_t>(newline - start);
-    if (before > 0 && newline[-1] == '\r') {
-      // CR LF: the characters before the pair and one line feed; `before`
-      // is at most `room` here, so the line feed fits.
-      std::memcpy(line.text + got, start, before - 1);
-      line.text[got + before - 1] = '\n';
-      got += before;
-      begin_ += before + 1;
-    } else if (before < room) {
-      std::memcpy(line.text + got, start, before + 1);
-      got += before + 1;
-      begin_ += before + 1;
-    } else {
-      // The line feed does not fit: it begins the next read.
-      std::memcpy(line.text + got, start, before);
-      got += before;
-      begin_ += before;
-    }
-    break;
+  Piece piece;
+  while (got < limit && NextPiece(limit - got, piece)) {
+    std::memcpy(line.text + got, piece.text, piece.length);
+    got += piece.length;
+    if (piece.cr_lf) line.text[got - 1] = '\n';
+    if (piece.line_done) break;
   }
   if (got == 0) {
     at_end_ = true;
@@ -260,17 +276,55 @@ bool DosFile::ReadLine(Line& line, size_t limit) {
   return true;
 }
 
+// Straight from the block into the line: a long line costs one copy, not
+// one per read of a Line.
 bool DosFile::ReadWholeLine(std::string& line, size_t limit) {
   line.clear();
-  Line piece;
+  if (mode_ != Mode::kRead || fd_ < 0) {
+    at_end_ = true;
+    return false;
+  }
+  Piece piece;
   while (line.size() < limit) {
-    piece.Clear();
-    size_t want = limit - line.size();
-    if (!ReadLine(piece, want < Line::kCapacity ? want : Line::kCapacity)) break;
-    line.append(piece.view());
-    if (line.back() == '\n') break;
+    if (!NextPiece(limit - line.size(), piece)) {
+      at_end_ = true;
+      break;
+    }
+    line.append(piece.text, piece.length);
+    if (piece.cr_lf) line.back() = '\n';
+    if (piece.line_done) break;
   }
   return !line.empty();
+}
+
+// The line is handed out where it lies, without a copy; a CR LF pair
+// becomes its line feed by the carriage return's being overwritten in the
+// block, which no later read looks at again.
+bool DosFile::ReadWholeLineView(std::string_view& line, std::string& spare, size_t limit) {
+  if (mode_ == Mode::kRead && fd_ >= 0 && (begin_ < end_ || Fill())) {
+    char* start = buffer_.get() + begin_;
+    size_t available = end_ - begin_;
+    size_t window = available < limit + 1 ? available : limit + 1;
+    char* newline = static_cast<char*>(std::memchr(start, '\n', window));
+    if (newline != nullptr) {
+      size_t before = static_cast<size_t>(newline - start);
+      if (before > 0 && newline[-1] == '\r') {
+        newline[-1] = '\n';
+        line = std::string_view(start, before);
+        begin_ += before + 1;
+        return true;
+      }
+      if (before < limit) {
+        line = std::string_view(start, before + 1);
+        begin_ += before + 1;
+        return true;
+      }
+    }
+  }
+  // A line that runs past the block or past the limit, or the end of the file.
+  bool got = ReadWholeLine(spare, limit);
+  line = spare;
+  return got;
 }
 
 void DosFile::WriteFailed(int error) {
@@ -295,12 +349,28 @@ void DosFile::Flush() {
 
 void DosFile::Write(std::string_view text) {
   if (mode_ != Mode::kWrite || fd_ < 0) return;
+  // A line end or an indent alone is copied byte by byte: for so few bytes
+  // that costs less than the two library calls below.
+  if (text.size() <= kShortText && block_size_ - end_ >= 2 * kShortText) {
+    char* out = buffer_.get() + end_;
+    for (char c : text) {
+      if (c == '\n') *out++ = '\r';
+      *out++ = c;
+    }
+    end_ = static_cast<size_t>(out - buffer_.get());
+    return;
+  }
+  WriteRuns(text);
+}
+
+// Apart from Write, so that a short text costs no more than its few bytes.
+void DosFile::WriteRuns(std::string_view text) {
   const char* in = text.data();
   const char* end = in + text.size();
   while (in < end) {
     // Room is kept for the two bytes a line feed becomes.
-    if (kBlockSize - end_ < 3) Flush();
-    size_t room = kBlockSize - end_ - 2;
+    if (block_size_ - end_ < 3) Flush();
+    size_t room = block_size_ - end_ - 2;
     size_t want = static_cast<size_t>(end - in);
     if (want > room) want = room;
     const char* newline = static_cast<const char*>(std::memchr(in, '\n', want));
@@ -313,6 +383,23 @@ void DosFile::Write(std::string_view text) {
       buffer_[end_++] = '\n';
       ++in;
     }
+  }
+}
+
+void DosFile::WriteLine(std::string_view line) {
+  if (mode_ != Mode::kWrite || fd_ < 0) return;
+  bool line_end = line.ends_with('\n');
+  size_t text = line.size() - (line_end ? 1 : 0);
+  // Near the end of the block the general path cuts the line where it must.
+  if (block_size_ - end_ < text + 2) {
+    Write(line);
+    return;
+  }
+  std::memcpy(buffer_.get() + end_, line.data(), text);
+  end_ += text;
+  if (line_end) {
+    buffer_[end_++] = '\r';
+    buffer_[end_++] = '\n';
   }
 }
 

@@ -45,6 +45,11 @@ class DosFile {
   // `line` empty, at the end of the file like ReadLine.
   bool ReadWholeLine(std::string& line, size_t limit = kWholeLineLimit);
   static constexpr size_t kWholeLineLimit = 1 << 16;
+  // The same read, delivered as a view that stays valid until the next read
+  // of this file: into the block itself when the whole line lies in it, else
+  // into `spare`, where the line is put together.
+  bool ReadWholeLineView(std::string_view& line, std::string& spare,
+                         size_t limit = kWholeLineLimit);
   // True once a read has met the end of the file.
   bool AtEnd() const { return at_end_; }
   // Skips a UTF-8 byte-order mark that opens the file; call before the
@@ -52,6 +57,10 @@ class DosFile {
   void SkipByteOrderMark();
 
   void Write(std::string_view text);
+  // Writes a line as a read delivered it: text whose only line feed, if it
+  // has one, is its last character. It is the same as Write for such text,
+  // without the search for line feeds inside it.
+  void WriteLine(std::string_view line);
   // Hands what is buffered to the system now; a failure is recorded for Close.
   void Flush();
   // Flushes and closes; false when any write to this file failed.
@@ -67,12 +76,29 @@ class DosFile {
   enum class Mode { kRead, kWrite };
   DosFile(int fd, Mode mode, std::string name);
 
+  // What a read takes from the block next: `length` bytes at `text`, the
+  // last of them a carriage return that goes in as a line feed when `cr_lf`
+  // (the pair becomes the one line feed); `line_done` once the line's line
+  // feed is taken.
+  struct Piece {
+    const char* text;
+    size_t length;
+    bool cr_lf;
+    bool line_done;
+  };
+
   bool Fill();
+  // The next piece of the line being read, at most `room` characters; false
+  // at the end of the file.
+  bool NextPiece(size_t room, Piece& piece);
+  // Writes `text` run by run, each up to a line feed that becomes CR LF.
+  void WriteRuns(std::string_view text);
   void WriteFailed(int error);
 
   int fd_;
   Mode mode_;
   std::string name_;
+  size_t block_size_;
   std::unique_ptr<char[]> buffer_;
   size_t begin_ = 0;  // reading: next byte to deliver
   size_t end_ = 0;    // reading: end of translated bytes; writing: bytes buffered

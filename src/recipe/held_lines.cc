@@ -1,5 +1,6 @@
 #include "recipe/held_lines.h"
 
+#include <cerrno>
 #include <cstdlib>
 #include <string>
 
@@ -9,35 +10,35 @@
 #include "platform/fatal.h"
 
 HeldLines::~HeldLines() {
-  if (spill_ != nullptr) std::fclose(spill_);
+  if (spill_ >= 0) ::close(spill_);
 }
 
 void HeldLines::Add(std::string_view line) { Hold(line, true); }
 
 void HeldLines::AddRest(std::string_view rest) { Hold(rest, false); }
 
-// Once a piece has gone to the spill file, every later piece follows it
-// there, so the order stays that of the adding.
+// A full chunk goes to the spill file before the piece that would overfill
+// it; the spilled chunks come first when the lines are visited, so the order
+// stays that of the adding.
 void HeldLines::Hold(std::string_view text, bool starts_line) {
-  bool fits = memory_.size() + text.size() <= kInMemoryBytes && pieces_.size() < kInMemoryPieces;
-  if (spill_ != nullptr || (!fits && OpenSpill())) {
-    Spill(text, starts_line);
-    return;
-  }
-  // Without a spill file the lines stay in memory: none is dropped.
-  memory_.append(text);
-  pieces_.push_back({memory_.size(), starts_line});
+  bool full = !chunk_.pieces.empty() && (chunk_.bytes.size() + text.size() > kChunkBytes ||
+                                         chunk_.pieces.size() >= kChunkPieces);
+  if (full && !spill_refused_) SpillChunk();
+  chunk_.bytes.append(text);
+  chunk_.pieces.push_back({chunk_.bytes.size(), starts_line ? 1u : 0u});
 }
 
 void HeldLines::Clear() {
   // The buffers keep their room for the next block.
-  memory_.clear();
-  pieces_.clear();
-  if (spill_ != nullptr) {
-    std::fclose(spill_);
-    spill_ = nullptr;
+  chunk_.bytes.clear();
+  chunk_.pieces.clear();
+  if (spill_ >= 0) {
+    ::close(spill_);
+    spill_ = -1;
   }
-  spilled_ = 0;
+  spill_refused_ = false;
+  spill_size_ = 0;
+  spilled_chunks_ = 0;
 }
 
 // The spill lives on the disk of the split files: an unnamed file where the
@@ -49,40 +50,60 @@ bool HeldLines::OpenSpill() {
     fd = ::mkstemp(name);
     if (fd >= 0) ::unlink(name);
   }
-  if (fd < 0) return false;
-  spill_ = ::fdopen(fd, "w+b");
-  if (spill_ == nullptr) ::close(fd);
-  return spill_ != nullptr;
+  spill_ = fd;
+  return fd >= 0;
 }
 
-// Each spilled piece is its length in four bytes (low byte first), a byte
-// that tells whether it starts a line, then its bytes.
-void HeldLines::Spill(std::string_view text, bool starts_line) {
-  unsigned char head[5];
-  uint32_t length = static_cast<uint32_t>(text.size());
-  for (int i = 0; i < 4; ++i) head[i] = static_cast<unsigned char>(length >> (8 * i));
-  head[4] = starts_line ? 1 : 0;
-  std::fseek(spill_, 0, SEEK_END);
-  if (std::fwrite(head, 1, sizeof head, spill_) != sizeof head ||
-      std::fwrite(text.data(), 1, text.size(), spill_) != text.size()) {
-    SpillFailed();
+// A spilled chunk is its number of pieces and of bytes, its pieces, then its
+// bytes. Without a spill file the lines stay in memory: none is dropped.
+void HeldLines::SpillChunk() {
+  if (spill_ < 0 && !OpenSpill()) {
+    spill_refused_ = true;
+    return;
   }
-  ++spilled_;
+  const uint64_t head[2] = {chunk_.pieces.size(), chunk_.bytes.size()};
+  WriteSpill(head, sizeof head);
+  WriteSpill(chunk_.pieces.data(), chunk_.pieces.size() * sizeof(Piece));
+  WriteSpill(chunk_.bytes.data(), chunk_.bytes.size());
+  ++spilled_chunks_;
+  chunk_.bytes.clear();
+  chunk_.pieces.clear();
 }
 
-void HeldLines::RewindSpill() const {
-  if (std::fflush(spill_) != 0 || std::ferror(spill_)) SpillFailed();
-  std::rewind(spill_);
+void HeldLines::ReadChunk(uint64_t& offset, Chunk& chunk) const {
+  uint64_t head[2];
+  ReadSpill(head, sizeof head, offset);
+  offset += sizeof head;
+  chunk.pieces.resize(head[0]);
+  ReadSpill(chunk.pieces.data(), head[0] * sizeof(Piece), offset);
+  offset += head[0] * sizeof(Piece);
+  chunk.bytes.resize(head[1]);
+  ReadSpill(chunk.bytes.data(), head[1], offset);
+  offset += head[1];
 }
 
-bool HeldLines::ReadSpilled(std::string& text) const {
-  unsigned char head[5];
-  if (std::fread(head, 1, sizeof head, spill_) != sizeof head) SpillFailed();
-  uint32_t length = 0;
-  for (int i = 0; i < 4; ++i) length |= static_cast<uint32_t>(head[i]) << (8 * i);
-  text.resize(length);
-  if (std::fread(text.data(), 1, length, spill_) != length) SpillFailed();
-  return head[4] != 0;
+void HeldLines::WriteSpill(const void* data, size_t size) {
+  const char* bytes = static_cast<const char*>(data);
+  while (size > 0) {
+    ssize_t put = ::pwrite(spill_, bytes, size, static_cast<off_t>(spill_size_));
+    if (put < 0 && errno == EINTR) continue;
+    if (put <= 0) SpillFailed();
+    bytes += put;
+    size -= static_cast<size_t>(put);
+    spill_size_ += static_cast<uint64_t>(put);
+  }
+}
+
+void HeldLines::ReadSpill(void* data, size_t size, uint64_t offset) const {
+  char* bytes = static_cast<char*>(data);
+  while (size > 0) {
+    ssize_t got = ::pread(spill_, bytes, size, static_cast<off_t>(offset));
+    if (got < 0 && errno == EINTR) continue;
+    if (got <= 0) SpillFailed();
+    bytes += got;
+    size -= static_cast<size_t>(got);
+    offset += static_cast<uint64_t>(got);
+  }
 }
 
 void HeldLines::SpillFailed() const {

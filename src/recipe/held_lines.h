@@ -1,12 +1,13 @@
 // The lines a second pass holds back until the end of a block. Any number of
-// lines of any length may be held; past a fixed share of memory they wait in
-// an unnamed file of the current folder, so memory stays flat however long
-// the block runs, and a full disk is reported like any other failed write.
+// lines of any length may be held. They gather in memory in chunks of a fixed
+// size; a full chunk goes whole, in one write, to an unnamed file of the
+// current folder, so memory stays flat however long the block runs, a held
+// line costs the same however many wait before it, and a full disk is
+// reported like any other failed write.
 #ifndef RECXLATE_RECIPE_HELD_LINES_H_
 #define RECXLATE_RECIPE_HELD_LINES_H_
 
 #include <cstdint>
-#include <cstdio>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -25,7 +26,7 @@ class HeldLines {
   // Adds `rest` to the line added last: the rest of a line that came in
   // pieces because it ran past the length of one read.
   void AddRest(std::string_view rest);
-  bool empty() const { return pieces_.empty() && spilled_ == 0; }
+  bool empty() const { return chunk_.pieces.empty() && spilled_chunks_ == 0; }
   void Clear();
 
   // Calls `visit(text, starts_line)` with each held piece, in the order they
@@ -33,42 +34,57 @@ class HeldLines {
   // that follow it.
   template <typename Visit>
   void ForEach(Visit visit) const {
-    size_t begin = 0;
-    for (const Piece& piece : pieces_) {
-      visit(std::string_view(memory_).substr(begin, piece.end - begin), piece.starts_line);
-      begin = piece.end;
+    uint64_t offset = 0;
+    for (size_t i = 0; i < spilled_chunks_; ++i) {
+      ReadChunk(offset, read_back_);
+      read_back_.Visit(visit);
     }
-    if (spilled_ == 0) return;
-    RewindSpill();
-    for (size_t i = 0; i < spilled_; ++i) {
-      bool starts_line = ReadSpilled(read_back_);
-      visit(std::string_view(read_back_), starts_line);
-    }
+    chunk_.Visit(visit);
   }
 
  private:
-  // What memory holds before the pieces go to the spill file.
-  static constexpr size_t kInMemoryBytes = 1 << 18;
-  static constexpr size_t kInMemoryPieces = 4096;
+  // What one chunk holds before it goes to the spill file; a piece longer
+  // than that makes a chunk of its own.
+  static constexpr size_t kChunkBytes = 1 << 16;
+  static constexpr size_t kChunkPieces = 2048;
 
+  // Written to the spill file as it is: two words, no padding.
   struct Piece {
-    size_t end;  // one past the piece's last byte in memory_
-    bool starts_line;
+    uint64_t end;  // one past the piece's last byte in the chunk's bytes
+    uint64_t starts_line;
+  };
+
+  // Pieces side by side in one text, with where each ends.
+  struct Chunk {
+    std::string bytes;
+    std::vector<Piece> pieces;
+
+    template <typename Visitor>
+    void Visit(Visitor& visit) const {
+      size_t begin = 0;
+      for (const Piece& piece : pieces) {
+        visit(std::string_view(bytes).substr(begin, piece.end - begin), piece.starts_line != 0);
+        begin = piece.end;
+      }
+    }
   };
 
   void Hold(std::string_view text, bool starts_line);
   bool OpenSpill();
-  void Spill(std::string_view text, bool starts_line);
-  void RewindSpill() const;
-  bool ReadSpilled(std::string& text) const;
+  void SpillChunk();
+  // Reads the chunk spilled at `offset` and moves `offset` past it.
+  void ReadChunk(uint64_t& offset, Chunk& chunk) const;
+  void WriteSpill(const void* data, size_t size);
+  void ReadSpill(void* data, size_t size, uint64_t offset) const;
   [[noreturn]] void SpillFailed() const;
 
   std::string target_;
-  std::string memory_;
-  std::vector<Piece> pieces_;
-  std::FILE* spill_ = nullptr;
-  size_t spilled_ = 0;
-  mutable std::string read_back_;
+  Chunk chunk_;  // the chunk being filled: the pieces added last
+  int spill_ = -1;
+  bool spill_refused_ = false;  // no spill file could be made: all stays in memory
+  uint64_t spill_size_ = 0;
+  size_t spilled_chunks_ = 0;
+  mutable Chunk read_back_;
 };
 
 #endif  // RECXLATE_RECIPE_HELD_LINES_H_

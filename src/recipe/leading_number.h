@@ -61,11 +61,13 @@ inline bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 inline Quantity ReadQuantity(std::string_view line, const LeadingNumber& number) {
   Quantity quantity;
   quantity.end = number.text_end;
-  size_t slash = line.find('/');
-  size_t open = line.find('(');
-  if (slash == std::string_view::npos || slash < number.text_end) return quantity;
-  if (open != std::string_view::npos && open < slash) return quantity;
-  if (slash - number.text_at - 1 >= kFarthestSlash) return quantity;
+  // The search for the first "/" or "(" ends where a "/" would stand too far
+  // from the number: a first "/" beyond that belongs to later text anyway.
+  size_t reach = number.text_at + kFarthestSlash + 1;
+  if (reach > line.size()) reach = line.size();
+  size_t slash = 0;
+  while (slash < reach && line[slash] != '/' && line[slash] != '(') ++slash;
+  if (slash == reach || line[slash] == '(' || slash < number.text_end) return quantity;
   quantity.slash = slash;
   quantity.end = slash + 1;
   while (quantity.end < line.size() && IsDigit(line[quantity.end])) ++quantity.end;

@@ -27,17 +27,13 @@ inline bool HoldsNoWord(std::string_view text) {
 // dropping it loses nothing. A line that holds none of the markers at all is
 // no marker line, whatever it holds.
 inline bool IsMarkerLine(std::string_view line, std::initializer_list<std::string_view> markers) {
-  // Most lines hold no marker at all: they are told at once.
-  bool found = false;
-  for (std::string_view marker : markers) {
-    found = found || (!marker.empty() && line.find(marker) != std::string_view::npos);
-  }
-  if (!found) return false;
+  // The walk over the line comes first: most lines are told at their first
+  // word, long before a search for each marker would have ended.
   size_t at = 0;
   while (at < line.size()) {
     bool skipped = false;
     for (std::string_view marker : markers) {
-      if (!marker.empty() && line.substr(at).starts_with(marker)) {
+      if (!marker.empty() && line[at] == marker[0] && line.substr(at).starts_with(marker)) {
         at += marker.size();
         skipped = true;
         break;
@@ -47,14 +43,27 @@ inline bool IsMarkerLine(std::string_view line, std::initializer_list<std::strin
     if (IsWordCharacter(line[at])) return false;
     ++at;
   }
-  return true;
+  for (std::string_view marker : markers) {
+    if (!marker.empty() && line.find(marker) != std::string_view::npos) return true;
+  }
+  return false;
 }
 
 // The marker occurs in the line and no word stands before its first
 // occurrence: a rule that takes the text from the marker on loses nothing.
 inline bool MarkerLeads(std::string_view line, std::string_view marker) {
-  size_t at = line.find(marker);
-  return at != std::string_view::npos && HoldsNoWord(line.substr(0, at));
+  // With no word before it, the marker begins at the line's first word at
+  // the latest: only the places up to there are compared, character by
+  // character, which for a marker that begins with blanks costs far less
+  // than a search of the whole line that stops at every blank.
+  size_t first_word = 0;
+  while (first_word < line.size() && !IsWordCharacter(line[first_word])) ++first_word;
+  for (size_t at = 0; at <= first_word && marker.size() <= line.size() - at; ++at) {
+    size_t k = 0;
+    while (k < marker.size() && line[at + k] == marker[k]) ++k;
+    if (k == marker.size()) return true;
+  }
+  return false;
 }
 
 // Every word of `text` is one of `labels`: a fixed line of a format, however

@@ -51,7 +51,7 @@ int SplitMealMasterRecipe(Line* line) {
     std::string_view text = line->view();
     // The rest of a longer line is copied as it comes and never tested.
     if (iInputContinues) {
-      if (!in_start_line) out.Write(text);
+      if (!in_start_line) out.WriteLine(text);
       continue;
     }
     in_start_line = false;
@@ -89,7 +89,7 @@ int SplitMealMasterRecipe(Line* line) {
       continue;
     }
     if (line_index == 2 && IsTitleAtIndexTwo(text)) out.Write("\n");
-    out.Write(text);
+    out.WriteLine(text);
     ++line_index;
   }
 }

@@ -140,7 +140,7 @@ void AddToBlock(DosFile& out, std::string_view line) {
 // Returns false at the first line that is none of them.
 bool TakeHeadLine(Recipe& recipe, std::string_view line, std::string_view text) {
   if (WithoutTrailingBlanks(text).empty()) {
-    recipe.out.Write(line);
+    recipe.out.WriteLine(line);
     return true;
   }
   if (size_t at = AfterLabel(text, "Title:"); at != std::string_view::npos && !recipe.title_done) {
@@ -201,7 +201,7 @@ bool TakeLine(Recipe& recipe, std::string_view line) {
     return false;
   }
   WriteBlock(out);
-  out.Write(line);
+  out.WriteLine(line);
   return false;
 }
 
@@ -243,14 +243,14 @@ int SplitTodaysMealMasterRecipe(Line* line) {
       // Longer than any line of the frame: copied unchanged, as it comes.
       WriteBlock(out);
       recipe.part = Part::kBody;
-      out.Write(whole_line);
+      out.WriteLine(whole_line);
       while (iInputLineOpen) {
         line->Clear();
         if (!ReadInputLine(line)) {
           input_ended = true;
           break;
         }
-        out.Write(line->view());
+        out.WriteLine(line->view());
       }
     } else if (TakeLine(recipe, whole_line)) {
       // The read that met the end came after the end line: the scan's last.

@@ -109,7 +109,7 @@ void TakeRestOfLine(Line* line, DosFile* copy_to) {
       iInputEndRead = 1;
       break;
     }
-    if (copy_to != nullptr) copy_to->Write(line->view());
+    if (copy_to != nullptr) copy_to->WriteLine(line->view());
   }
   *line = first;
 }

@@ -36,15 +36,32 @@ extern const RecipeFormat kRecipeFormats[kFormatCount];
 bool IsMealMasterHeader(std::string_view line);
 
 // The first `n` characters of the line equal the first `n` of `marker`; a
-// shorter line never matches.
+// shorter line never matches. The first character puts most lines aside
+// before the comparison, a library call, is made.
 inline bool StartsWithFirst(std::string_view line, std::string_view marker, size_t n) {
-  return line.size() >= n && line.substr(0, n) == marker.substr(0, n);
+  if (n == 0) return true;
+  return line.size() >= n && !marker.empty() && line[0] == marker[0] &&
+         line.substr(0, n) == marker.substr(0, n);
 }
 inline bool StartsWith(std::string_view line, std::string_view marker) {
-  return line.starts_with(marker);
+  if (marker.empty()) return true;
+  return !line.empty() && line[0] == marker[0] && line.starts_with(marker);
 }
+// A marker that begins with blanks ("    DIRECTIONS") is looked for by its
+// first other character: a search for the blank would stop, and compare, at
+// every blank of the line.
 inline bool Contains(std::string_view line, std::string_view marker) {
-  return line.find(marker) != std::string_view::npos;
+  size_t blanks = 0;
+  while (blanks < marker.size() && marker[blanks] == ' ') ++blanks;
+  if (blanks == 0 || blanks == marker.size()) return line.find(marker) != std::string_view::npos;
+  const std::string_view rest = marker.substr(blanks);
+  for (size_t at = line.find(rest, blanks); at != std::string_view::npos;
+       at = line.find(rest, at + 1)) {
+    size_t k = 0;
+    while (k < blanks && line[at - blanks + k] == ' ') ++k;
+    if (k == blanks) return true;
+  }
+  return false;
 }
 
 // Program-wide handles: the input file and one split file per format.

@@ -35,7 +35,7 @@ bool IsBlank(std::string_view line) {
 int CopyRecipe(Line* line, const SimpleSplit& split) {
   DosFile& out = *fpSplit[split.format];
   const int64_t start_line = iInputWholeLine;
-  out.Write(line->view());
+  out.WriteLine(line->view());
   int lines_after_start = 0;
   bool title_frame_due = split.title_framed_by_start_row;
   for (;;) {
@@ -47,12 +47,12 @@ int CopyRecipe(Line* line, const SimpleSplit& split) {
     std::string_view text = line->view();
     // The rest of a longer line is copied as it comes and never tested.
     if (iInputContinues) {
-      out.Write(text);
+      out.WriteLine(text);
       continue;
     }
     ++lines_after_start;
     if (split.is_end(text)) {
-      out.Write(text);
+      out.WriteLine(text);
       TakeRestOfLine(line, &out);
       if (split.empty_line_after_end) out.Write("\n");
       return 0;
@@ -66,8 +66,8 @@ int CopyRecipe(Line* line, const SimpleSplit& split) {
       }
       title_frame_due = false;
     }
-    if (IsBlank(text)) title_frame_due = false;
-    out.Write(text);
+    if (title_frame_due && IsBlank(text)) title_frame_due = false;
+    out.WriteLine(text);
   }
 }
 

@@ -55,11 +55,19 @@ void Write(std::string_view text) {
   compchef_open = text.back() != '\n';
 }
 
+// A line of TEMPBOOK, or a piece of one, as it was read, or a sub-heading
+// built of one.
+void WriteLine(std::string_view line) {
+  if (line.empty()) return;
+  compchef->WriteLine(line);
+  compchef_open = line.back() != '\n';
+}
+
 // Every line goes out whole with a line end, so the last line of TEMPBOOK
 // does not run into what follows; only a piece of a line too long for one
 // read stays open for its rest.
 void WriteWhole(std::string_view line) {
-  Write(line);
+  WriteLine(line);
   if (!line.ends_with('\n') && !work_lines->continues()) Write("\n");
 }
 
@@ -102,10 +110,10 @@ void WriteHeldLines() {
       skipping = piece.empty() || piece[0] == '\n';
       if (!skipping) {
         Write(kIndent);
-        Write(piece);
+        WriteLine(piece);
       }
     } else if (!skipping) {
-      Write(piece);
+      WriteLine(piece);
     }
   });
   if (compchef_open) Write("\n");
@@ -114,7 +122,7 @@ void WriteHeldLines() {
 
 // `ending_line` is the second line in a row without a quantity, or nullptr
 // when the banner or the end of TEMPBOOK ends the list.
-void EndIngredientList(const std::string* ending_line) {
+void EndIngredientList(const std::string_view* ending_line) {
   Write("\n");
   WriteHeldLines();
   if (ending_line != nullptr && !IsDroppedAtListEnd(*ending_line)) {
@@ -132,10 +140,10 @@ void WriteWaitingHeldLines() {
 
 // The rest of a line too long for one read follows its first piece,
 // wherever that went; false when the first piece went nowhere.
-bool FollowRestOfLine(const std::string& rest) {
+bool FollowRestOfLine(std::string_view rest) {
   if (!work_lines->rest_of_line()) return false;
   if (compchef_open) {
-    Write(rest);
+    WriteLine(rest);
     return true;
   }
   if (held_open) {
@@ -150,13 +158,13 @@ bool FollowRestOfLine(const std::string& rest) {
 // including the line that ends it. False when TEMPBOOK ended inside it.
 bool CopyIngredientList() {
   bool previous_had_quantity = true;
-  const std::string& text = work_lines->line();
   for (;;) {
-    if (!work_lines->Next()) {
+    if (!work_lines->NextView()) {
       // The end of TEMPBOOK inside a list ends the list with proper line ends.
       EndIngredientList(nullptr);
       return false;
     }
+    const std::string_view text = work_lines->view();
     if (FollowRestOfLine(text)) continue;
     held_open = false;
     if (IsBanner(text)) {
@@ -219,10 +227,10 @@ int CompuChefSecondPass() {
   ingredients_flag = false;
   compchef_open = held_open = false;
   held_lines.Clear();
-  const std::string& text = reader.line();
   bool more = true;
   while (more) {
-    if (!reader.Next()) break;
+    if (!reader.NextView()) break;
+    const std::string_view text = reader.view();
     if (FollowRestOfLine(text)) continue;
     held_open = false;
     switch (ClassifyRecipeLine(text)) {

@@ -102,10 +102,10 @@ void WriteBody(FilterState& state, const LineAction& action, std::string_view li
                size_t match) {
   switch (action.body) {
     case LineAction::kDropped:
-      if (action.keep_words && !HoldsNoWord(line)) state.out.Write(line);
+      if (action.keep_words && !HoldsNoWord(line)) state.out.WriteLine(line);
       return;
     case LineAction::kCopied:
-      state.out.Write(line);
+      state.out.WriteLine(line);
       return;
     case LineAction::kTextFrom:
       state.built.assign(action.prefix);
@@ -154,7 +154,7 @@ void Filter(FilterState& state, std::span<const LineRule> rules, std::string_vie
       break;
     }
     // Nothing is rejected: a line that no rule fits goes through as it is.
-    if (!handled) state.out.Write(line);
+    if (!handled) state.out.WriteLine(line);
     line = rest;
   }
 }
@@ -164,11 +164,11 @@ void Filter(FilterState& state, std::span<const LineRule> rules, std::string_vie
 int FilterToLarderly(RecipeFormatId source, std::span<const LineRule> rules) {
   LineReader in(*fpSplit[source]);
   FilterState state{*fpSplit[kLarderly]};
-  const std::string& line = in.line();
-  while (in.Next()) {
+  while (in.NextView()) {
+    const std::string_view line = in.view();
     // The rest of a line too long for one read follows its first piece.
     if (in.rest_of_line()) {
-      state.out.Write(line);
+      state.out.WriteLine(line);
     } else {
       Filter(state, rules, line);
     }

@@ -55,13 +55,24 @@ struct Conversion {
   std::string built;      // sub-headings and ingredient lines, reused
 };
 
-void Write(Conversion& c, std::string_view text) {
-  if (text.empty()) return;
-  c.out.Write(text);
+void NoteWritten(Conversion& c, std::string_view text) {
   if (text.back() == '\n') {
     c.after_empty = text.size() == 1 ? !c.out_open : text[text.size() - 2] == '\n';
   }
   c.out_open = text.back() != '\n';
+}
+
+void Write(Conversion& c, std::string_view text) {
+  if (text.empty()) return;
+  c.out.Write(text);
+  NoteWritten(c, text);
+}
+
+// A line of COMPCHEF, or a piece of one, as it was read.
+void WriteLine(Conversion& c, std::string_view line) {
+  if (line.empty()) return;
+  c.out.WriteLine(line);
+  NoteWritten(c, line);
 }
 
 bool Read(Conversion& c) { return c.in.Next(); }
@@ -128,7 +139,7 @@ void WriteNotes(Conversion& c) {
 // whole, behind two blanks unless they begin with two.
 void WriteIndented(Conversion& c, std::string_view line) {
   if (!line.starts_with(kIndent)) Write(c, kIndent);
-  Write(c, line);
+  WriteLine(c, line);
 }
 
 // The run of "-" and "+" at the line's first "---" becomes exactly 36 dashes
@@ -165,7 +176,7 @@ bool ConvertIngredientBlock(Conversion& c) {
       return false;
     }
     if (c.in.rest_of_line() && c.out_open) {
-      Write(c, line);
+      WriteLine(c, line);
       continue;
     }
     if (Contains(line, kDirections)) {
@@ -257,7 +268,7 @@ int CompuChefToMealMaster() {
   for (;;) {
     if (!Read(c)) break;
     if (c.in.rest_of_line() && c.out_open) {
-      Write(c, line);
+      WriteLine(c, line);
       continue;
     }
     if (StartsWithFirst(line, kBanner, kBannerTest)) {

@@ -21,7 +21,7 @@ const FirstPassRule* FirstRuleThatApplies(std::span<const FirstPassRule> rules,
 void WriteRewritten(FirstPass& pass, std::string& line) {
   bool had_line_end = line.ends_with('\n');
   RewriteMealMasterIngredient(&line);
-  pass.Write(line);
+  pass.WriteLine(line);
   // A rewritten line keeps the line end of the line it came from.
   if (had_line_end && !line.ends_with('\n')) pass.Write("\n");
 }
@@ -32,6 +32,12 @@ void FirstPass::Write(std::string_view text) {
   if (text.empty()) return;
   work.Write(text);
   work_open = text.back() != '\n';
+}
+
+void FirstPass::WriteLine(std::string_view line) {
+  if (line.empty()) return;
+  work.WriteLine(line);
+  work_open = line.back() != '\n';
 }
 
 int RunMealMasterFirstPass(const FirstPassConversion& conversion) {
@@ -47,7 +53,7 @@ int RunMealMasterFirstPass(const FirstPassConversion& conversion) {
     }
     // The rest of a line too long for one read follows its first piece.
     if (pass.source.rest_of_line() && pass.work_open) {
-      pass.Write(line);
+      pass.WriteLine(line);
       continue;
     }
     if (const FirstPassRule* rule = FirstRuleThatApplies(conversion.rules, line)) {

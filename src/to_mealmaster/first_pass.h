@@ -26,6 +26,9 @@ struct FirstPass {
   bool work_open = false;
 
   void Write(std::string_view text);
+  // A line as it was read, or as the ingredient rewriting made it: its only
+  // line feed, if any, is its last character (DosFile::WriteLine).
+  void WriteLine(std::string_view line);
 };
 
 struct FirstPassRule {

@@ -51,6 +51,13 @@ void Write(SecondPass& pass, std::string_view text) {
   pass.line_open = text.back() != '\n';
 }
 
+// A line of TEMPBOOK, or a piece of one, as it was read.
+void WriteLine(SecondPass& pass, std::string_view line) {
+  if (line.empty()) return;
+  pass.out.WriteLine(line);
+  pass.line_open = line.back() != '\n';
+}
+
 bool IsSectionLabel(std::string_view line) {
   return IsMarkerLine(line, {"DIRECTIONS", "Ingredients:", "Directions:", "====="});
 }
@@ -71,7 +78,7 @@ bool IsIngredientLine(std::string_view line) { return HasQuantity(line); }
 // Two blanks and the line, whatever its length.
 void WriteIndented(SecondPass& pass, std::string_view line) {
   Write(pass, "  ");
-  Write(pass, line);
+  WriteLine(pass, line);
 }
 
 // Ingredient lines go out the Meal-Master way: text past the ingredient
@@ -79,7 +86,7 @@ void WriteIndented(SecondPass& pass, std::string_view line) {
 // read is written as it is, its rest follows.
 void WriteIngredient(SecondPass& pass, std::string_view line) {
   if (pass.in.continues()) {
-    Write(pass, line);
+    WriteLine(pass, line);
     return;
   }
   pass.built.clear();
@@ -107,7 +114,7 @@ void WriteHeldLines(SecondPass& pass) {
       skipping = piece.starts_with('\n');
       if (!skipping) WriteIndented(pass, piece);
     } else if (!skipping) {
-      Write(pass, piece);
+      WriteLine(pass, piece);
     }
   });
   if (pass.line_open) Write(pass, "\n");
@@ -140,7 +147,7 @@ void OutsideIngredientBlock(SecondPass& pass, std::string_view line) {
     return;
   }
   if (Contains(line, "Servings:")) {
-    Write(pass, line);
+    WriteLine(pass, line);
     pass.state = State::kServings;
     return;
   }
@@ -153,12 +160,12 @@ void OutsideIngredientBlock(SecondPass& pass, std::string_view line) {
   if (IsHeaderLine(line)) {
     // A recipe left without its end line keeps its held lines too.
     WriteHeldLines(pass);
-    Write(pass, line);
+    WriteLine(pass, line);
     pass.state = State::kOutside;
     return;
   }
   if (StartsWith(line, kCategoriesStart) || StartsWith(line, kTitleStart)) {
-    Write(pass, line);
+    WriteLine(pass, line);
     return;
   }
   if (size_t run_at = SubHeadingRunAt(line); run_at != std::string_view::npos) {
@@ -189,7 +196,7 @@ void InIngredientBlock(SecondPass& pass, std::string_view line) {
   if (IsHeaderLine(line)) {
     // So does the next recipe's header when this recipe has no end line.
     EndIngredientBlock(pass);
-    Write(pass, line);
+    WriteLine(pass, line);
     return;
   }
   if (IsIngredientLine(line)) {
@@ -216,13 +223,13 @@ void InIngredientBlock(SecondPass& pass, std::string_view line) {
 int MealMasterSecondPass() {
   std::unique_ptr<DosFile> tempbook = OpenWorkFile();
   SecondPass pass(*tempbook, *fpSplit[kMealMaster]);
-  const std::string& line = pass.in.line();
-  while (pass.in.Next()) {
+  while (pass.in.NextView()) {
+    const std::string_view line = pass.in.view();
     if (pass.in.rest_of_line()) {
       // The rest of a line too long for one read follows its first piece,
       // wherever that went.
       if (pass.line_open) {
-        Write(pass, line);
+        WriteLine(pass, line);
         continue;
       }
       if (pass.held_open) {

@@ -1,11 +1,12 @@
 // A smoke run of the benchmark's cookbook generator: a small cookbook must
 // still come out at the size asked, the same for the same seed, with both
-// line ends and overlong lines, and with recipes of all seven formats that
-// the program finds.
+// line ends and overlong lines, with both Meal-Master layouts, and with
+// recipes of all seven formats that the program finds, every one of them.
 #include <algorithm>
 #include <cstdlib>
 #include <regex>
 #include <string>
+#include <utility>
 
 #include <gtest/gtest.h>
 
@@ -14,11 +15,21 @@
 namespace {
 
 // Writes a cookbook of `kilobytes` into `dir`; true when the generator ran.
-bool Generate(const std::string& dir, int kilobytes) {
+// `report` gets the generator's line with the recipes written per format.
+bool Generate(const std::string& dir, int kilobytes, std::string* report = nullptr) {
   std::string command = "python3 " + SourcePath("bench/gen_cookbook.py") + " --out '" + dir +
                         "' --size-kb " + std::to_string(kilobytes) + " --lists '" +
-                        SourcePath("data") + "' > /dev/null";
-  return std::system(command.c_str()) == 0;
+                        SourcePath("data") + "'";
+  ShellResult run = RunShell(command);
+  if (report != nullptr) *report = run.output;
+  return run.exit_code == 0;
+}
+
+// The number after the word `label` and a blank in `text`; -1 when there is none.
+int CountAfter(const std::string& text, const std::string& label) {
+  std::smatch found;
+  if (!std::regex_search(text, found, std::regex("[(, ]" + label + " (\\d+)"))) return -1;
+  return std::stoi(found[1]);
 }
 
 TEST(BenchGenerator, WritesTheSizeAskedAndTheSameBytesForTheSameSeed) {
@@ -48,18 +59,40 @@ TEST(BenchGenerator, CookbookMixesLineEndsAndHasLinesLongerThanARead) {
   EXPECT_GT(longest, 79u);
 }
 
-TEST(BenchGenerator, ProgramFindsRecipesOfAllSevenFormats) {
+TEST(BenchGenerator, CookbookHoldsTodaysMealMasterLayoutBesideTheExtractedOne) {
   ScratchDir dir;
   ASSERT_TRUE(Generate(dir.path(), 300));
+  std::string book = ReadFile(dir.File("COOKBOOK.TXT"));
+  for (const char* line : {"\n---------- Recipe via Meal-Master (tm) v8.05",
+                           "\nMMMMM----- Recipe via Meal-Master (tm) v8.02",
+                           "\n Categories: ", "\nMMMMM\r\n", "\n-----\r\n",
+                           "\n------------- Recipe Extracted from Meal-Master (tm) v6.14"}) {
+    EXPECT_NE(book.find(line), std::string::npos) << line;
+  }
+  // Two ingredients side by side: the right one starts in column 41.
+  EXPECT_TRUE(std::regex_search(book, std::regex("\n[ 0-9/]{7} [a-z ]{2} [^\r\n]{29} "
+                                                 "[ 0-9/]{6}[0-9] [a-z ]{2} [a-z]")));
+}
+
+// The near-miss lines between recipes start none, and every recipe whose
+// start line was written is found.
+TEST(BenchGenerator, ProgramFindsEveryRecipeWrittenOfAllSevenFormats) {
+  ScratchDir dir;
+  std::string report;
+  ASSERT_TRUE(Generate(dir.path(), 300, &report));
   RunResult run = RunRecxlate(dir.path(), {}, "COOKBOOK.TXT\n");
   ASSERT_EQ(run.exit_code, 0);
   std::string summary = FromSummary(run.output);
-  for (const char* format :
-       {"Larderly", "MealMaster", "CompuChef", "MRS", "Tabulet", "Vittles", "Other"}) {
+  const std::pair<const char*, const char*> formats[] = {
+      {"Larderly", "LD"}, {"MealMaster", "MM"}, {"CompuChef", "CC"}, {"MRS", "MRS"},
+      {"Tabulet", "TB"},  {"Vittles", "VT"},    {"Other", "OT"}};
+  for (const auto& [name, generator_name] : formats) {
+    int written = CountAfter(report, generator_name);
+    EXPECT_GT(written, 10) << name;
     std::smatch found;
-    std::string pattern = std::string("There were (\\d+) ") + format + " Recipes";
-    ASSERT_TRUE(std::regex_search(summary, found, std::regex(pattern))) << format;
-    EXPECT_GT(std::stoi(found[1]), 10) << format;
+    std::string pattern = std::string("There were (\\d+) ") + name + " Recipes";
+    ASSERT_TRUE(std::regex_search(summary, found, std::regex(pattern))) << name;
+    EXPECT_EQ(std::stoi(found[1]), written) << name;
   }
 }
 

@@ -107,7 +107,7 @@ TEST(DosRead, ReadThatDeliversNothingLeavesTheLineAsItWas) {
 }
 
 TEST(DosRead, CarriageReturnAndLineFeedSplitAcrossBlocksStillPair) {
-  // The internal block is 256 KiB; put a CR LF pair on every possible
+  // The internal block is 64 KiB; put a CR LF pair on every possible
   // boundary nearby by using lines of a length prime to it.
   std::string text;
   std::string expected;

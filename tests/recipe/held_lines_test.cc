@@ -38,6 +38,27 @@ TEST(HeldLines, KeepsEveryLineInOrderPastWhatMemoryHolds) {
   EXPECT_EQ(Collect(held), added);
 }
 
+// A million lines, far past what memory holds, come back whole and in order,
+// and lines added after a visit follow them.
+TEST(HeldLines, KeepsAMillionLinesInOrder) {
+  ScratchDir dir(true);
+  HeldLines held("COMPCHEF");
+  auto line = [](int i) { return "held line " + std::to_string(i) + "\n"; };
+  constexpr int kLines = 1000000;
+  for (int i = 0; i < kLines; ++i) held.Add(line(i));
+  for (int visit = 0; visit < 2; ++visit) {
+    int next = 0;
+    bool in_order = true;
+    held.ForEach([&](std::string_view piece, bool starts_line) {
+      in_order = in_order && starts_line && piece == line(next);
+      ++next;
+    });
+    EXPECT_TRUE(in_order);
+    EXPECT_EQ(next, kLines + visit);
+    held.Add(line(kLines));
+  }
+}
+
 TEST(HeldLines, ClearEmptiesMemoryAndSpill) {
   ScratchDir dir(true);
   HeldLines held("MEALMAST");
