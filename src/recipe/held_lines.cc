@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include "platform/fatal.h"
+#include "platform/message_text.h"
 
 HeldLines::~HeldLines() {
   if (spill_ >= 0) ::close(spill_);
@@ -106,6 +107,10 @@ void HeldLines::ReadSpill(void* data, size_t size, uint64_t offset) const {
   }
 }
 
+// The reason names the lines' file: the spill itself has no name.
 void HeldLines::SpillFailed() const {
-  Fatal("Unable to write " + target_ + "!\n", kExitWriteFailed);
+  int error = errno;
+  Fatal("Unable to write " + target_ + "!\n", kExitWriteFailed,
+        target_ + ": the lines held back for it could not be kept aside (" +
+            SystemReason(error != 0 ? error : ENOSPC) + ")");
 }
