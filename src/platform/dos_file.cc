@@ -260,6 +260,29 @@ bool DosFile::ReadLine(Line& line, size_t limit) {
     return false;
   }
   if (limit > Line::kCapacity) limit = Line::kCapacity;
+  // Nearly every read finds all it may take in the block: one search, one
+  // copy. Near the block's end the pieces are put together below.
+  if (end_ - begin_ > limit) {
+    const char* start = buffer_.get() + begin_;
+    const char* newline = static_cast<const char*>(std::memchr(start, '\n', limit + 1));
+    size_t before = newline != nullptr ? static_cast<size_t>(newline - start) : limit + 1;
+    if (before > 0 && before <= limit && start[before - 1] == '\r') {
+      std::memcpy(line.text, start, before);
+      line.text[before - 1] = '\n';
+      line.length = before;
+      begin_ += before + 1;
+    } else if (before < limit) {
+      std::memcpy(line.text, start, before + 1);
+      line.length = before + 1;
+      begin_ += before + 1;
+    } else {
+      // No line end that fits: the read takes what it may.
+      std::memcpy(line.text, start, limit);
+      line.length = limit;
+      begin_ += limit;
+    }
+    return true;
+  }
   size_t got = 0;
   Piece piece;
   while (got < limit && NextPiece(limit - got, piece)) {
