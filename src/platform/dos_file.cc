@@ -299,9 +299,15 @@ bool DosFile::ReadLine(Line& line, size_t limit) {
   return true;
 }
 
-// Straight from the block into the line: a long line costs one copy, not
-// one per read of a Line.
+// Straight from the block into the line: one copy, however long the line.
 bool DosFile::ReadWholeLine(std::string& line, size_t limit) {
+  std::string_view view;
+  if (!ReadWholeLineView(view, line, limit)) return false;
+  if (view.data() != line.data()) line.assign(view);
+  return true;
+}
+
+bool DosFile::GatherWholeLine(std::string& line, size_t limit) {
   line.clear();
   if (mode_ != Mode::kRead || fd_ < 0) {
     at_end_ = true;
@@ -345,7 +351,7 @@ bool DosFile::ReadWholeLineView(std::string_view& line, std::string& spare, size
     }
   }
   // A line that runs past the block or past the limit, or the end of the file.
-  bool got = ReadWholeLine(spare, limit);
+  bool got = GatherWholeLine(spare, limit);
   line = spare;
   return got;
 }
