@@ -283,6 +283,10 @@ bool DosFile::ReadLine(Line& line, size_t limit) {
     }
     return true;
   }
+  return GatherLine(line, limit);
+}
+
+bool DosFile::GatherLine(Line& line, size_t limit) {
   size_t got = 0;
   Piece piece;
   while (got < limit && NextPiece(limit - got, piece)) {
