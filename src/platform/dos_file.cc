@@ -260,6 +260,33 @@ bool DosFile::ReadLine(Line& line, size_t limit) {
     return false;
   }
   if (limit > Line::kCapacity) limit = Line::kCapacity;
+  // Nearly every read finds all it may take in the block: one search, one
+  // copy. Near the block's end the pieces are put together below.
+  if (end_ - begin_ > limit) {
+    const char* start = buffer_.get() + begin_;
+    const char* newline = static_cast<const char*>(std::memchr(start, '\n', limit + 1));
+    size_t before = newline != nullptr ? static_cast<size_t>(newline - start) : limit + 1;
+    if (before > 0 && before <= limit && start[before - 1] == '\r') {
+      std::memcpy(line.text, start, before);
+      line.text[before - 1] = '\n';
+      line.length = before;
+      begin_ += before + 1;
+    } else if (before < limit) {
+      std::memcpy(line.text, start, before + 1);
+      line.length = before + 1;
+      begin_ += before + 1;
+    } else {
+      // No line end that fits: the read takes what it may.
+      std::memcpy(line.text, start, limit);
+      line.length = limit;
+      begin_ += limit;
+    }
+    return true;
+  }
+  return GatherLine(line, limit);
+}
+
+bool DosFile::GatherLine(Line& line, size_t limit) {
   size_t got = 0;
   Piece piece;
   while (got < limit && NextPiece(limit - got, piece)) {
@@ -276,9 +303,15 @@ bool DosFile::ReadLine(Line& line, size_t limit) {
   return true;
 }
 
-// Straight from the block into the line: a long line costs one copy, not
-// one per read of a Line.
+// Straight from the block into the line: one copy, however long the line.
 bool DosFile::ReadWholeLine(std::string& line, size_t limit) {
+  std::string_view view;
+  if (!ReadWholeLineView(view, line, limit)) return false;
+  if (view.data() != line.data()) line.assign(view);
+  return true;
+}
+
+bool DosFile::GatherWholeLine(std::string& line, size_t limit) {
   line.clear();
   if (mode_ != Mode::kRead || fd_ < 0) {
     at_end_ = true;
@@ -322,7 +355,7 @@ bool DosFile::ReadWholeLineView(std::string_view& line, std::string& spare, size
     }
   }
   // A line that runs past the block or past the limit, or the end of the file.
-  bool got = ReadWholeLine(spare, limit);
+  bool got = GatherWholeLine(spare, limit);
   line = spare;
   return got;
 }

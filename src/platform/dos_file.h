@@ -88,6 +88,9 @@ class DosFile {
   };
 
   bool Fill();
+  // A read put together piece by piece in `line`, across blocks.
+  bool GatherLine(Line& line, size_t limit);
+  bool GatherWholeLine(std::string& line, size_t limit);
   // The next piece of the line being read, at most `room` characters; false
   // at the end of the file.
   bool NextPiece(size_t room, Piece& piece);

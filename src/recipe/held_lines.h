@@ -45,8 +45,8 @@ class HeldLines {
  private:
   // What one chunk holds before it goes to the spill file; a piece longer
   // than that makes a chunk of its own.
-  static constexpr size_t kChunkBytes = 1 << 16;
-  static constexpr size_t kChunkPieces = 2048;
+  static constexpr size_t kChunkBytes = 1 << 18;
+  static constexpr size_t kChunkPieces = 8192;
 
   // Written to the spill file as it is: two words, no padding.
   struct Piece {

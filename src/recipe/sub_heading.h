@@ -43,11 +43,11 @@ inline constexpr size_t kRuleRun = 50;
 // word stands before it. A line with text before its dashes is no
 // sub-heading, since its sub-heading form would lose that text; npos then.
 inline size_t SubHeadingRunAt(std::string_view line) {
-  size_t at = line.find("---");
-  if (at == std::string_view::npos || !HoldsNoWord(line.substr(0, at))) {
-    return std::string_view::npos;
+  // The dashes stand before the line's first word, so the look ends there.
+  for (size_t at = 0; at < line.size() && !IsWordCharacter(line[at]); ++at) {
+    if (line[at] == '-' && line.substr(at, 3) == "---") return at;
   }
-  return at;
+  return std::string_view::npos;
 }
 
 // The text after the dash run that begins at `at`, with its line end.

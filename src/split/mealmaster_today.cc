@@ -132,7 +132,9 @@ void WriteBlock(DosFile& out) {
 
 void AddToBlock(DosFile& out, std::string_view line) {
   if (block.size() + line.size() > kBlockLimit) WriteBlock(out);
-  if (IsTwoColumnLine(WithoutLineEnd(line))) block_has_two_columns = true;
+  if (!block_has_two_columns && IsTwoColumnLine(WithoutLineEnd(line))) {
+    block_has_two_columns = true;
+  }
   block.append(line);
 }
 
