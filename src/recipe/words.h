@@ -6,14 +6,23 @@
 #ifndef RECXLATE_RECIPE_WORDS_H_
 #define RECXLATE_RECIPE_WORDS_H_
 
+#include <array>
 #include <initializer_list>
 #include <span>
 #include <string_view>
 
-inline bool IsWordCharacter(char c) {
-  unsigned char u = static_cast<unsigned char>(c);
-  return (u >= '0' && u <= '9') || (u >= 'A' && u <= 'Z') || (u >= 'a' && u <= 'z') || u >= 0x80;
-}
+// The word characters by byte value, so that a test is one look-up: every
+// rule asks it of character after character.
+inline constexpr std::array<bool, 256> kWordCharacters = [] {
+  std::array<bool, 256> table{};
+  for (int u = 0; u < 256; ++u) {
+    table[u] = (u >= '0' && u <= '9') || (u >= 'A' && u <= 'Z') || (u >= 'a' && u <= 'z') ||
+               u >= 0x80;
+  }
+  return table;
+}();
+
+inline bool IsWordCharacter(char c) { return kWordCharacters[static_cast<unsigned char>(c)]; }
 
 inline bool HoldsNoWord(std::string_view text) {
   for (char c : text) {

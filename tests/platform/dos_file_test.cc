@@ -5,6 +5,7 @@
 
 #include <cerrno>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <sys/stat.h>
@@ -121,6 +122,41 @@ TEST(DosRead, CarriageReturnAndLineFeedSplitAcrossBlocksStillPair) {
   EXPECT_EQ(joined, expected);
 }
 
+// Lines of every length from none to past two blocks, with CR LF and LF
+// ends, lone carriage returns and a last line without a line end: the whole
+// lines read and the views read are the lines of the text, each with its one
+// line feed, however the blocks fall.
+TEST(DosRead, WholeLinesAndViewsAreTheLinesWhereverTheBlocksEnd) {
+  std::string bytes;
+  std::vector<std::string> expected;
+  for (int i = 0; bytes.size() < (1u << 20); ++i) {
+    std::string body(i % 97 == 0 ? 150000 + i : i % 300, static_cast<char>('a' + i % 26));
+    if (i % 7 == 0) body += '\r';  // a carriage return inside the line
+    bool crlf = i % 3 != 0;
+    bytes += body + (crlf ? "\r\n" : "\n");
+    // Only the carriage return right before the line feed goes.
+    if (!crlf && body.ends_with('\r')) body.pop_back();
+    // A line past the limit arrives in pieces of the limit.
+    for (size_t at = 0; at < body.size() + 1; at += DosFile::kWholeLineLimit) {
+      expected.push_back((body + "\n").substr(at, DosFile::kWholeLineLimit));
+    }
+  }
+  bytes += "last";
+  expected.push_back("last");
+
+  ScratchDir dir;
+  WriteFile(dir.File("IN"), bytes);
+  EXPECT_EQ(ReadWholeLines(bytes), expected);
+  std::unique_ptr<DosFile> file = DosFile::OpenForReading(dir.File("IN"));
+  ASSERT_TRUE(file);
+  std::vector<std::string> views;
+  std::string spare;
+  std::string_view view;
+  while (file->ReadWholeLineView(view, spare)) views.emplace_back(view);
+  EXPECT_TRUE(file->AtEnd());
+  EXPECT_EQ(views, expected);
+}
+
 TEST(DosOpen, MissingFileAndDirectoryCannotBeOpenedForReading) {
   ScratchDir dir;
   EXPECT_FALSE(DosFile::OpenForReading(dir.File("absent")));
@@ -143,6 +179,24 @@ TEST(DosWrite, LargeWritesSurviveBlockBoundaries) {
   while (text.size() < (1u << 20)) text += "line of text\n\n";
   std::unique_ptr<DosFile> file = DosFile::OpenForWriting(dir.File("OUT"));
   file->Write(text);
+  EXPECT_TRUE(file->Close());
+  EXPECT_EQ(ReadFile(dir.File("OUT")), Dos(text));
+}
+
+// A line as a read delivered it, written whole: the same bytes as Write
+// makes of it, also for lines that meet the end of a block or are longer
+// than one.
+TEST(DosWrite, WriteLineWritesALineAsWriteDoes) {
+  ScratchDir dir;
+  std::string text;
+  std::unique_ptr<DosFile> file = DosFile::OpenForWriting(dir.File("OUT"));
+  for (int i = 0; text.size() < (3u << 20); ++i) {
+    std::string line(i % 101 == 0 ? 300000 + i : i % 200, static_cast<char>('A' + i % 26));
+    if (i % 5 != 4) line += '\n';  // now and then a piece without its line end
+    file->WriteLine(line);
+    text += line;
+  }
+  file->WriteLine("");
   EXPECT_TRUE(file->Close());
   EXPECT_EQ(ReadFile(dir.File("OUT")), Dos(text));
 }
