@@ -16,10 +16,10 @@ namespace {
 // The block sizes: a write costs the system a fixed amount besides its bytes
 // (the file's times are updated on each), so written blocks are large; reads
 // of 64 KiB are as cheap per byte as larger ones and keep the block in the
-// processor's cache. The seven split files, TEMPBOOK and the file read come
-// to 2 MiB.
+// processor's cache. With their spare blocks, the seven split files, TEMPBOOK
+// and the file read come to 2.2 MiB.
 constexpr size_t kReadBlock = 1 << 16;
-constexpr size_t kWriteBlock = 1 << 18;
+constexpr size_t kWriteBlock = 1 << 17;
 constexpr char kCtrlZ = 0x1A;
 // Texts up to this length are written without a library call.
 constexpr size_t kShortText = 8;
@@ -29,7 +29,10 @@ constexpr size_t kShortText = 8;
 DosFile::DosFile(int fd, Mode mode, std::string name)
     : fd_(fd), mode_(mode), name_(std::move(name)),
       block_size_(mode == Mode::kRead ? kReadBlock : kWriteBlock),
-      buffer_(new char[block_size_]) {}
+      buffer_(new char[block_size_ + 1]) {
+  // A file read has its first block on the way as soon as it is open.
+  if (mode == Mode::kRead) StartRead();
+}
 
 DosFile::~DosFile() {
   if (fd_ >= 0) Close();
@@ -103,13 +106,14 @@ namespace {
 // waiting on a named pipe. A file already there is emptied only once it is
 // known to be a writable file: a read-only one stays as it is, even for a
 // user whom the system would let write it.
-int OpenWritingDescriptor(const std::string& name, bool must_be_new) {
+int OpenWritingDescriptor(const std::string& name, bool must_be_new, int64_t* old_size) {
   if (name.empty()) {
     errno = ENOENT;
     return -1;
   }
   constexpr int kFlags = O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC;
   int fd = -1;
+  *old_size = 0;
   // A second try covers a file removed between the two opens.
   for (int attempt = 0; attempt < 2 && fd < 0; ++attempt) {
     fd = ::open(name.c_str(), kFlags | O_CREAT | O_EXCL, 0666);
@@ -127,8 +131,8 @@ int OpenWritingDescriptor(const std::string& name, bool must_be_new) {
       error = EINVAL;
     } else if (S_ISREG(st.st_mode) && (st.st_mode & S_IWUSR) == 0) {
       error = EACCES;
-    } else if (S_ISREG(st.st_mode) && ::ftruncate(fd, 0) != 0) {
-      error = errno;
+    } else if (S_ISREG(st.st_mode)) {
+      *old_size = st.st_size;
     }
     if (error != 0) {
       ::close(fd);
@@ -143,24 +147,29 @@ int OpenWritingDescriptor(const std::string& name, bool must_be_new) {
 }  // namespace
 
 std::unique_ptr<DosFile> DosFile::OpenForWriting(const std::string& name) {
-  int fd = OpenWritingDescriptor(name, false);
-  if (fd < 0) {
-    WritingFailed(name, errno);
-    return nullptr;
-  }
-  std::unique_ptr<DosFile> file(new DosFile(fd, Mode::kWrite, name));
-  NoteWrittenFile(file.get(), file->name().c_str());
-  return file;
+  return OpenWritten(name, false);
 }
 
 std::unique_ptr<DosFile> DosFile::CreateNew(const std::string& name) {
-  int fd = OpenWritingDescriptor(name, true);
+  return OpenWritten(name, true);
+}
+
+// A file there already is written over from its start, and what is left of
+// its old contents is cut off once the new text is written (at Flush, Close,
+// or a stop by a signal): emptying it first would free every page of it only
+// for the system to find new ones for the same bytes, which for a large file
+// takes longer than writing it.
+std::unique_ptr<DosFile> DosFile::OpenWritten(const std::string& name, bool must_be_new) {
+  int64_t old_size = 0;
+  int fd = OpenWritingDescriptor(name, must_be_new, &old_size);
   if (fd < 0) {
     WritingFailed(name, errno);
     return nullptr;
   }
   std::unique_ptr<DosFile> file(new DosFile(fd, Mode::kWrite, name));
-  NoteWrittenFile(file.get(), file->name().c_str());
+  file->stale_end_ = old_size;
+  NoteWrittenFile(file.get(), file->name().c_str(), fd);
+  NoteStaleTail(file.get(), 0, old_size);
   return file;
 }
 
@@ -168,8 +177,8 @@ void DosFile::SkipByteOrderMark() {
   static constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
   if (mode_ != Mode::kRead || fd_ < 0 || begin_ != 0 || end_ != 0) return;
   if (!Fill()) return;
-  if (std::string_view(buffer_.get(), end_).starts_with(kByteOrderMark)) {
-    begin_ = kByteOrderMark.size();
+  if (std::string_view(buffer_.get() + begin_, end_ - begin_).starts_with(kByteOrderMark)) {
+    begin_ += kByteOrderMark.size();
   }
 }
 
@@ -179,38 +188,49 @@ std::string DosFile::Failure() const {
   return write_error_ == 0 ? std::string() : ShownName(name_) + ": " + SystemReason(write_error_);
 }
 
-// Reads the next raw block. Carriage returns stay in it: ReadLine drops the
-// one before each line feed as it hands the line out, which spares a second
-// pass over every byte. A carriage return at the end of a block is held back
-// until the next block shows whether a line feed follows, so a CR LF pair is
-// never split between two blocks.
+void DosFile::StartRead() {
+  if (!spare_) spare_.reset(new char[block_size_ + 1]);
+  transfer_.kind = BlockTransfer::Kind::kRead;
+  transfer_.fd = fd_;
+  transfer_.data = spare_.get() + 1;
+  transfer_.size = block_size_;
+  StartTransfer(transfer_);
+  in_flight_ = true;
+}
+
+// Takes the next raw block, the one read in the background, and starts the
+// read of the block after it. Carriage returns stay in the block: ReadLine
+// drops the one before each line feed as it hands the line out, which spares
+// a second pass over every byte. A carriage return at the end of a block is
+// held back until the next block shows whether a line feed follows, so a
+// CR LF pair is never split between two blocks.
 bool DosFile::Fill() {
   while (!source_done_) {
-    size_t size = 0;
+    if (!in_flight_) StartRead();
+    FinishTransfer();
+    std::swap(buffer_, spare_);
+    // A read error ends the file like its end.
+    size_t got = transfer_.error != 0 ? 0 : transfer_.transferred;
+    if (got == 0) source_done_ = true;
+    size_t start = 1;
     if (held_cr_) {
-      buffer_[size++] = '\r';
+      buffer_[0] = '\r';
+      start = 0;
       held_cr_ = false;
     }
-    ssize_t got;
-    do {
-      got = ::read(fd_, buffer_.get() + size, block_size_ - size);
-    } while (got < 0 && errno == EINTR);
-    if (got <= 0) {
-      source_done_ = true;  // A read error ends the file like its end.
-    } else {
-      size += static_cast<size_t>(got);
-    }
-    if (void* z = std::memchr(buffer_.get(), kCtrlZ, size)) {
+    size_t size = 1 + got;
+    if (void* z = std::memchr(buffer_.get() + start, kCtrlZ, size - start)) {
       size = static_cast<char*>(z) - buffer_.get();
       source_done_ = true;
     }
-    if (!source_done_ && size > 0 && buffer_[size - 1] == '\r') {
+    if (!source_done_ && size > start && buffer_[size - 1] == '\r') {
       held_cr_ = true;
       --size;
     }
-    begin_ = 0;
+    begin_ = start;
     end_ = size;
-    if (size > 0) return true;
+    if (!source_done_) StartRead();
+    if (size > start) return true;
   }
   return false;
 }
@@ -365,19 +385,56 @@ void DosFile::WriteFailed(int error) {
   write_failed_ = true;
 }
 
-void DosFile::Flush() {
-  if (mode_ != Mode::kWrite || fd_ < 0) return;
-  size_t done = 0;
-  while (done < end_ && !write_failed_) {
-    ssize_t put = ::write(fd_, buffer_.get() + done, end_ - done);
-    if (put < 0 && errno == EINTR) continue;
-    if (put <= 0) {
-      WriteFailed(put < 0 ? errno : ENOSPC);
-      break;
+void DosFile::FinishTransfer() {
+  if (!in_flight_) return;
+  AwaitTransfer(transfer_);
+  in_flight_ = false;
+  if (transfer_.kind == BlockTransfer::Kind::kRead) return;
+  saved_ += static_cast<int64_t>(transfer_.transferred);
+  if (transfer_.error != 0) WriteFailed(transfer_.error);
+  // Once the new text reaches the end of the old, nothing old is left.
+  if (stale_end_ != 0) {
+    if (stale_end_ <= saved_) stale_end_ = 0;
+    NoteStaleTail(this, saved_, stale_end_);
+  }
+}
+
+// The old contents past the new text go; the file then ends where the text
+// written to it ends.
+void DosFile::CutStaleTail() {
+  if (stale_end_ <= saved_) return;
+  while (::ftruncate(fd_, saved_) != 0) {
+    if (errno != EINTR) {
+      WriteFailed(errno);
+      return;
     }
-    done += static_cast<size_t>(put);
+  }
+  stale_end_ = 0;
+  NoteStaleTail(this, saved_, 0);
+}
+
+// The block written before must be done first: its buffer is the one filled
+// next. After a failed write nothing more is written.
+void DosFile::StartBlockWrite() {
+  FinishTransfer();
+  if (end_ != 0 && !write_failed_) {
+    if (!spare_) spare_.reset(new char[block_size_ + 1]);
+    transfer_.kind = BlockTransfer::Kind::kWrite;
+    transfer_.fd = fd_;
+    transfer_.data = buffer_.get();
+    transfer_.size = end_;
+    StartTransfer(transfer_);
+    in_flight_ = true;
+    std::swap(buffer_, spare_);
   }
   end_ = 0;
+}
+
+void DosFile::Flush() {
+  if (mode_ != Mode::kWrite || fd_ < 0) return;
+  StartBlockWrite();
+  FinishTransfer();
+  CutStaleTail();
 }
 
 void DosFile::Write(std::string_view text) {
@@ -402,7 +459,7 @@ void DosFile::WriteRuns(std::string_view text) {
   const char* end = in + text.size();
   while (in < end) {
     // Room is kept for the two bytes a line feed becomes.
-    if (block_size_ - end_ < 3) Flush();
+    if (block_size_ - end_ < 3) StartBlockWrite();
     size_t room = block_size_ - end_ - 2;
     size_t want = static_cast<size_t>(end - in);
     if (want > room) want = room;
@@ -439,6 +496,7 @@ void DosFile::WriteLine(std::string_view line) {
 bool DosFile::Close() {
   if (fd_ < 0) return !write_failed_;
   if (mode_ == Mode::kWrite) Flush();
+  FinishTransfer();
   if (::close(fd_) != 0 && mode_ == Mode::kWrite) WriteFailed(errno);
   fd_ = -1;
   if (mode_ == Mode::kWrite) ForgetWrittenFile(this);

@@ -1,15 +1,19 @@
 // Files in DOS text mode: on reading, a carriage return right before a line
 // feed is dropped and Ctrl-Z ends the file; on writing, every line feed goes
 // out as carriage return and line feed. Both directions are buffered in large
-// blocks, so a line costs a few memchr and memcpy calls, not a system call.
+// blocks, so a line costs a few memchr and memcpy calls, not a system call;
+// each file has a pair of blocks, and the system reads the next block (or
+// writes the last one) in the background while the run works in the other.
 #ifndef RECXLATE_PLATFORM_DOS_FILE_H_
 #define RECXLATE_PLATFORM_DOS_FILE_H_
 
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
 
+#include "platform/block_transfer.h"
 #include "platform/line.h"
 
 class DosFile {
@@ -18,8 +22,10 @@ class DosFile {
   // opened (missing, no permission, or no regular file: a directory, a
   // device, a pipe), with the reason in LastOpenFailure.
   static std::unique_ptr<DosFile> OpenForReading(const std::string& name);
-  // Creates the file, or empties it if it exists; nullptr on failure, with
-  // the reason in LastOpenFailure. Nothing is written through a symbolic
+  // Creates the file, or empties it if it exists (its old contents are
+  // written over, and what is left of them is cut off by Flush, by Close and
+  // by a stop); nullptr on failure, with the reason in LastOpenFailure.
+  // Nothing is written through a symbolic
   // link, and a file without write permission for its owner, the read-only
   // file of the folder listing, is refused even where the system would let
   // the run write it; neither is emptied.
@@ -61,7 +67,9 @@ class DosFile {
   // has one, is its last character. It is the same as Write for such text,
   // without the search for line feeds inside it.
   void WriteLine(std::string_view line);
-  // Hands what is buffered to the system now; a failure is recorded for Close.
+  // Hands what is buffered to the system now and waits until the system has
+  // it; the file then ends where the text written to it ends. A failure is
+  // recorded for Close.
   void Flush();
   // Flushes and closes; false when any write to this file failed.
   bool Close();
@@ -75,6 +83,7 @@ class DosFile {
  private:
   enum class Mode { kRead, kWrite };
   DosFile(int fd, Mode mode, std::string name);
+  static std::unique_ptr<DosFile> OpenWritten(const std::string& name, bool must_be_new);
 
   // What a read takes from the block next: `length` bytes at `text`, the
   // last of them a carriage return that goes in as a line feed when `cr_lf`
@@ -88,6 +97,13 @@ class DosFile {
   };
 
   bool Fill();
+  // Starts the read of the next block into the spare one.
+  void StartRead();
+  // Hands the block filled so far to the system and goes on in the spare one.
+  void StartBlockWrite();
+  // Waits for the transfer under way, if any; a failed write is recorded.
+  void FinishTransfer();
+  void CutStaleTail();
   // A read put together piece by piece in `line`, across blocks.
   bool GatherLine(Line& line, size_t limit);
   bool GatherWholeLine(std::string& line, size_t limit);
@@ -102,7 +118,19 @@ class DosFile {
   Mode mode_;
   std::string name_;
   size_t block_size_;
+  // The block being read from or written into. A block read holds its bytes
+  // from offset 1 on, so that a carriage return held back from the block
+  // before can be put in front of them.
   std::unique_ptr<char[]> buffer_;
+  // The other block of the pair: being read or written by the system while
+  // `transfer_` is under way.
+  std::unique_ptr<char[]> spare_;
+  BlockTransfer transfer_;
+  bool in_flight_ = false;  // `transfer_` started and not yet waited for
+  // Writing: the bytes the system has taken, and the end of the old contents
+  // of the file that lie past them, to be cut off (0 when none are left).
+  int64_t saved_ = 0;
+  int64_t stale_end_ = 0;
   size_t begin_ = 0;  // reading: next byte to deliver
   size_t end_ = 0;    // reading: end of translated bytes; writing: bytes buffered
   bool held_cr_ = false;     // a carriage return that ended the last block

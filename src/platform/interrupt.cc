@@ -50,6 +50,7 @@ void OnInterrupt(int signal_number) {
   }
   // After the names: TEMPBOOK, once removed, is no longer known as the run's.
   RemoveFilesOfTheRun();
+  CutStaleTails();
   size_t done = 0;
   while (done < used) {
     ssize_t put = ::write(STDERR_FILENO, text + done, used - done);

@@ -1,6 +1,8 @@
 #include "platform/stop_cleanup.h"
 
 #include <atomic>
+#include <cerrno>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 
@@ -17,6 +19,11 @@ struct WrittenSlot {
   std::atomic<DosFile*> file{nullptr};
   std::atomic<const char*> name{nullptr};  // set last, cleared first
   std::atomic<bool> filled{false};
+  std::atomic<int> fd{-1};
+  // The old contents of the file past the new text: from `saved` to
+  // `stale_end`, none when `stale_end` is not past `saved`.
+  std::atomic<int64_t> saved{0};
+  std::atomic<int64_t> stale_end{0};
 };
 WrittenSlot written[kWrittenSlots];
 
@@ -25,7 +32,8 @@ std::atomic<const char*> removed[kRemovedSlots];
 
 static_assert(std::atomic<DosFile*>::is_always_lock_free &&
               std::atomic<const char*>::is_always_lock_free &&
-              std::atomic<bool>::is_always_lock_free);
+              std::atomic<bool>::is_always_lock_free &&
+              std::atomic<int64_t>::is_always_lock_free);
 
 WrittenSlot* SlotOf(DosFile* file) {
   for (WrittenSlot& slot : written) {
@@ -36,10 +44,13 @@ WrittenSlot* SlotOf(DosFile* file) {
 
 }  // namespace
 
-void NoteWrittenFile(DosFile* file, const char* name) {
+void NoteWrittenFile(DosFile* file, const char* name, int fd) {
   WrittenSlot* slot = SlotOf(nullptr);
   if (slot == nullptr) return;
   slot->filled.store(false);
+  slot->stale_end.store(0);
+  slot->saved.store(0);
+  slot->fd.store(fd);
   slot->file.store(file);
   slot->name.store(name);
 }
@@ -48,7 +59,33 @@ void ForgetWrittenFile(DosFile* file) {
   WrittenSlot* slot = SlotOf(file);
   if (slot == nullptr) return;
   slot->name.store(nullptr);
+  slot->stale_end.store(0);
+  slot->fd.store(-1);
   slot->file.store(nullptr);
+}
+
+void NoteStaleTail(DosFile* file, int64_t saved, int64_t stale_end) {
+  WrittenSlot* slot = SlotOf(file);
+  if (slot == nullptr) return;
+  // Widening the range before a signal could see half of it: the end moves
+  // last when it grows, first when it goes.
+  if (stale_end > saved) {
+    slot->saved.store(saved);
+    slot->stale_end.store(stale_end);
+  } else {
+    slot->stale_end.store(0);
+    slot->saved.store(saved);
+  }
+}
+
+void CutStaleTails() {
+  int saved_errno = errno;
+  for (WrittenSlot& slot : written) {
+    int fd = slot.fd.load();
+    int64_t saved = slot.saved.load();
+    if (fd >= 0 && slot.stale_end.load() > saved) ::ftruncate(fd, saved);
+  }
+  errno = saved_errno;
 }
 
 void MarkFilled(DosFile* file) {

@@ -7,6 +7,7 @@
 #define RECXLATE_PLATFORM_STOP_CLEANUP_H_
 
 #include <cstddef>
+#include <cstdint>
 #include <vector>
 
 class DosFile;
@@ -14,10 +15,19 @@ class DosFile;
 // A file opened for writing is noted until it is closed. It counts as being
 // filled, and so as incomplete if the run stops, until MarkFilled says that
 // everything meant for it is written and saved.
-// `name` is the file's own name, which lives as long as the file.
-void NoteWrittenFile(DosFile* file, const char* name);
+// `name` is the file's own name, which lives as long as the file; `fd` its
+// descriptor.
+void NoteWrittenFile(DosFile* file, const char* name, int fd);
 void ForgetWrittenFile(DosFile* file);
 void MarkFilled(DosFile* file);
+
+// A file written over from its start still holds old contents past the
+// `saved` bytes of new text, up to `stale_end` (none when that is not past
+// `saved`). A stop cuts them off, so no file it leaves ends in text of an
+// earlier run.
+void NoteStaleTail(DosFile* file, int64_t saved, int64_t stale_end);
+// Safe in a signal handler.
+void CutStaleTails();
 
 // The files still open for writing, in the order they were opened.
 std::vector<DosFile*> OpenWrittenFiles();

@@ -71,6 +71,31 @@ TEST(Interrupt, SignalDuringTheScanLeavesEverySplitFileIncomplete) {
   }
 }
 
+// Split files of an earlier run, larger than anything this one writes, are
+// written over: a stop leaves in them no byte of the earlier text.
+TEST(Interrupt, SignalDuringTheScanLeavesNoTextOfAnEarlierRun) {
+  ScratchDir dir;
+  InstallReferenceLists(dir.path());
+  std::string old_text;
+  while (old_text.size() < (1u << 20)) old_text += "OLD TEXT OF AN EARLIER RUN\r\n";
+  for (const char* name : kSplitFileNames) WriteFile(dir.File(name), old_text);
+  std::string input = Dos(Split("OTHER").recipe);
+  for (int i = 0; i < 200000; ++i) input += "x\r\n";
+  WriteFile(dir.File("IN.TXT"), input);
+  RunningChild::Options options;
+  options.args = {"MM"};
+  options.typed = "IN.TXT\n";
+  options.on_terminal = true;
+  RunningChild running(dir.path(), options);
+  ASSERT_TRUE(running.WaitForOutput("Input File Line # "));
+  running.Signal(SIGTERM);
+  ChildResult run = running.Wait();
+  EXPECT_EQ(run.exit_code, 128 + SIGTERM);
+  for (const char* name : kSplitFileNames) {
+    EXPECT_EQ(ReadFile(dir.File(name)).find("OLD TEXT"), std::string::npos) << name;
+  }
+}
+
 // A conversion through TEMPBOOK, of a source with `count` recipes of 200
 // ingredient lines each; the run is stopped and looked at again and again
 // until TEMPBOOK is there, and then sent the signal. False when the run

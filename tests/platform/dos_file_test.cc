@@ -13,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/block_transfer.h"
 #include "support/test_support.h"
 
 namespace {
@@ -207,6 +208,52 @@ TEST(DosWrite, OpenForWritingEmptiesAnExistingFile) {
   std::unique_ptr<DosFile> file = DosFile::OpenForWriting(dir.File("OUT"));
   EXPECT_TRUE(file->Close());
   EXPECT_EQ(ReadFile(dir.File("OUT")), "");
+}
+
+// An existing file is written over from its start: whatever the sizes of
+// the old and the new text, the file holds the new text alone once it is
+// flushed or closed.
+TEST(DosWrite, FileWrittenOverHoldsOnlyTheNewTextAfterFlushAndAfterClose) {
+  struct Case {
+    size_t old_size;
+    size_t new_size;
+  };
+  for (const Case& c : {Case{10, 3}, Case{3, 10}, Case{1u << 20, 300000},
+                        Case{300000, 1u << 20}, Case{500, 0}}) {
+    ScratchDir dir;
+    WriteFile(dir.File("OUT"), std::string(c.old_size, 'o'));
+    std::string text;
+    for (int i = 0; text.size() < c.new_size; ++i) text += std::string(i % 60, 'n') + "\n";
+    std::unique_ptr<DosFile> file = DosFile::OpenForWriting(dir.File("OUT"));
+    ASSERT_TRUE(file);
+    file->Write(text);
+    file->Flush();
+    EXPECT_EQ(ReadFile(dir.File("OUT")), Dos(text)) << c.old_size << " " << c.new_size;
+    file->Write("after\n");
+    EXPECT_TRUE(file->Close());
+    EXPECT_EQ(ReadFile(dir.File("OUT")), Dos(text + "after\n")) << c.old_size;
+  }
+}
+
+// Where no thread can be started the transfers are done by the file itself:
+// the same bytes come out, read and written across many blocks.
+TEST(DosFile, TransfersDoneInlineGiveTheSameBytes) {
+  std::string text;
+  for (int i = 0; text.size() < (1u << 20); ++i) text += std::string(i % 83, 'a' + i % 26) + "\n";
+  for (bool inline_only : {true, false}) {
+    DoTransfersInline(inline_only);
+    ScratchDir dir;
+    WriteFile(dir.File("OUT"), std::string(1u << 19, 'o'));
+    std::unique_ptr<DosFile> out = DosFile::OpenForWriting(dir.File("OUT"));
+    out->Write(text);
+    EXPECT_TRUE(out->Close());
+    std::unique_ptr<DosFile> in = DosFile::OpenForReading(dir.File("OUT"));
+    std::string read;
+    std::string line;
+    while (in->ReadWholeLine(line)) read += line;
+    EXPECT_EQ(read, text) << inline_only;
+  }
+  DoTransfersInline(false);
 }
 
 TEST(DosWrite, FailedWriteIsReportedAtClose) {

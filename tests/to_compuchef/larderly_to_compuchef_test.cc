@@ -233,6 +233,9 @@ TEST(LarderlyToCompuChef, ConvertedRecipeIsAppendedAndTheWorkFileRemoved) {
 TEST(LarderlyToCompuChef, WorkFileThatCannotBeCreatedStopsTheRunWithCode3) {
   ConversionFiles files("Title: Tea\n", "");
   ASSERT_EQ(::mkdir("TEMPBOOK", 0755), 0);
+  // The files' transfer threads do not live on in a forked child: the child
+  // is a fresh start of the test program instead.
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
   EXPECT_EXIT(LarderlyToCompuChef(), testing::ExitedWithCode(3), "");
 }
 
