@@ -8,6 +8,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "platform/find_byte.h"
 #include "platform/message_text.h"
 #include "platform/stop_cleanup.h"
 
@@ -244,7 +245,7 @@ bool DosFile::NextPiece(size_t room, Piece& piece) {
   const char* start = buffer_.get() + begin_;
   size_t available = end_ - begin_;
   size_t window = available < room + 1 ? available : room + 1;
-  const char* newline = static_cast<const char*>(std::memchr(start, '\n', window));
+  const char* newline = FindByte(start, '\n', window);
   piece.text = start;
   piece.cr_lf = false;
   piece.line_done = false;
@@ -284,7 +285,7 @@ bool DosFile::ReadLine(Line& line, size_t limit) {
   // copy. Near the block's end the pieces are put together below.
   if (end_ - begin_ > limit) {
     const char* start = buffer_.get() + begin_;
-    const char* newline = static_cast<const char*>(std::memchr(start, '\n', limit + 1));
+    const char* newline = FindByte(start, '\n', limit + 1);
     size_t before = newline != nullptr ? static_cast<size_t>(newline - start) : limit + 1;
     if (before > 0 && before <= limit && start[before - 1] == '\r') {
       std::memcpy(line.text, start, before);
@@ -358,7 +359,7 @@ bool DosFile::ReadWholeLineView(std::string_view& line, std::string& spare, size
     char* start = buffer_.get() + begin_;
     size_t available = end_ - begin_;
     size_t window = available < limit + 1 ? available : limit + 1;
-    char* newline = static_cast<char*>(std::memchr(start, '\n', window));
+    char* newline = FindByte(start, '\n', window);
     if (newline != nullptr) {
       size_t before = static_cast<size_t>(newline - start);
       if (before > 0 && newline[-1] == '\r') {
@@ -463,7 +464,7 @@ void DosFile::WriteRuns(std::string_view text) {
     size_t room = block_size_ - end_ - 2;
     size_t want = static_cast<size_t>(end - in);
     if (want > room) want = room;
-    const char* newline = static_cast<const char*>(std::memchr(in, '\n', want));
+    const char* newline = FindByte(in, '\n', want);
     size_t run = newline ? static_cast<size_t>(newline - in) : want;
     std::memcpy(buffer_.get() + end_, in, run);
     end_ += run;
