@@ -287,21 +287,29 @@ bool DosFile::ReadLine(Line& line, size_t limit) {
     const char* start = buffer_.get() + begin_;
     const char* newline = FindByte(start, '\n', limit + 1);
     size_t before = newline != nullptr ? static_cast<size_t>(newline - start) : limit + 1;
+    size_t length;
+    size_t taken;
     if (before > 0 && before <= limit && start[before - 1] == '\r') {
-      std::memcpy(line.text, start, before);
-      line.text[before - 1] = '\n';
-      line.length = before;
-      begin_ += before + 1;
+      length = before;
+      taken = before + 1;
     } else if (before < limit) {
-      std::memcpy(line.text, start, before + 1);
-      line.length = before + 1;
-      begin_ += before + 1;
+      length = taken = before + 1;
     } else {
       // No line end that fits: the read takes what it may.
-      std::memcpy(line.text, start, limit);
-      line.length = limit;
-      begin_ += limit;
+      length = taken = limit;
     }
+    // Where the block holds a whole read's worth, the copy takes all of it:
+    // a copy of a size known here is a few moves, not a library call, and
+    // what it takes past the line lies unused in the line's room.
+    static_assert(Line::kReadLimit + 1 <= Line::kCapacity);
+    if (end_ - begin_ > Line::kReadLimit && limit <= Line::kReadLimit) {
+      std::memcpy(line.text, start, Line::kReadLimit + 1);
+    } else {
+      std::memcpy(line.text, start, length);
+    }
+    if (taken > length) line.text[length - 1] = '\n';
+    line.length = length;
+    begin_ += taken;
     return true;
   }
   return GatherLine(line, limit);
