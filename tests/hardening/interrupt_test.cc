@@ -43,6 +43,21 @@ TEST(Interrupt, SignalAtThePromptEndsTheRunBeforeAnyFileIsMade) {
 
 // The scan shows 200,000 progress lines on a terminal that is not read
 // meanwhile, so the signal finds the run inside its scan.
+ChildResult SignalDuringTheScan(const ScratchDir& dir, int signal_number) {
+  InstallReferenceLists(dir.path());
+  std::string input = Dos(Split("OTHER").recipe);
+  for (int i = 0; i < 200000; ++i) input += "x\r\n";
+  WriteFile(dir.File("IN.TXT"), input);
+  RunningChild::Options options;
+  options.args = {"MM"};
+  options.typed = "IN.TXT\n";
+  options.on_terminal = true;
+  RunningChild running(dir.path(), options);
+  EXPECT_TRUE(running.WaitForOutput("Input File Line # "));
+  running.Signal(signal_number);
+  return running.Wait();
+}
+
 TEST(Interrupt, SignalDuringTheScanLeavesEverySplitFileIncomplete) {
   struct Case {
     int number;
@@ -51,18 +66,7 @@ TEST(Interrupt, SignalDuringTheScanLeavesEverySplitFileIncomplete) {
   for (const Case& signal : {Case{SIGINT, "SIGINT"}, Case{SIGTERM, "SIGTERM"},
                              Case{SIGHUP, "SIGHUP"}}) {
     ScratchDir dir;
-    InstallReferenceLists(dir.path());
-    std::string input = Dos(Split("OTHER").recipe);
-    for (int i = 0; i < 200000; ++i) input += "x\r\n";
-    WriteFile(dir.File("IN.TXT"), input);
-    RunningChild::Options options;
-    options.args = {"MM"};
-    options.typed = "IN.TXT\n";
-    options.on_terminal = true;
-    RunningChild running(dir.path(), options);
-    ASSERT_TRUE(running.WaitForOutput("Input File Line # ")) << signal.name;
-    running.Signal(signal.number);
-    ChildResult run = running.Wait();
+    ChildResult run = SignalDuringTheScan(dir, signal.number);
     EXPECT_EQ(run.exit_code, 128 + signal.number) << signal.name;
     EXPECT_EQ(run.errors, Stopped(signal.name,
                                   "LARDERLY MEALMAST MRS-MAST COMPCHEF TABULET VITTLES OTHER"));
@@ -75,21 +79,10 @@ TEST(Interrupt, SignalDuringTheScanLeavesEverySplitFileIncomplete) {
 // written over: a stop leaves in them no byte of the earlier text.
 TEST(Interrupt, SignalDuringTheScanLeavesNoTextOfAnEarlierRun) {
   ScratchDir dir;
-  InstallReferenceLists(dir.path());
   std::string old_text;
   while (old_text.size() < (1u << 20)) old_text += "OLD TEXT OF AN EARLIER RUN\r\n";
   for (const char* name : kSplitFileNames) WriteFile(dir.File(name), old_text);
-  std::string input = Dos(Split("OTHER").recipe);
-  for (int i = 0; i < 200000; ++i) input += "x\r\n";
-  WriteFile(dir.File("IN.TXT"), input);
-  RunningChild::Options options;
-  options.args = {"MM"};
-  options.typed = "IN.TXT\n";
-  options.on_terminal = true;
-  RunningChild running(dir.path(), options);
-  ASSERT_TRUE(running.WaitForOutput("Input File Line # "));
-  running.Signal(SIGTERM);
-  ChildResult run = running.Wait();
+  ChildResult run = SignalDuringTheScan(dir, SIGTERM);
   EXPECT_EQ(run.exit_code, 128 + SIGTERM);
   for (const char* name : kSplitFileNames) {
     EXPECT_EQ(ReadFile(dir.File(name)).find("OLD TEXT"), std::string::npos) << name;
