@@ -18,12 +18,13 @@ const FirstPassRule* FirstRuleThatApplies(std::span<const FirstPassRule> rules,
   return nullptr;
 }
 
-void WriteRewritten(FirstPass& pass, std::string& line) {
-  bool had_line_end = line.ends_with('\n');
-  RewriteMealMasterIngredient(&line);
-  pass.WriteLine(line);
+// The new line is written from where the rewriting built it, without a
+// copy into the line read.
+void WriteRewritten(FirstPass& pass, std::string_view line) {
+  std::string_view rewritten = RewrittenMealMasterIngredient(line);
+  pass.WriteLine(rewritten);
   // A rewritten line keeps the line end of the line it came from.
-  if (had_line_end && !line.ends_with('\n')) pass.Write("\n");
+  if (line.ends_with('\n') && !rewritten.ends_with('\n')) pass.Write("\n");
 }
 
 }  // namespace

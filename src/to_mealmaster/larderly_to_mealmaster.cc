@@ -6,6 +6,7 @@
 #include <string>
 
 #include "recipe/fixed_lines.h"
+#include "recipe/marker_search.h"
 #include "recipe/words.h"
 #include "to_mealmaster/first_pass.h"
 #include "to_mealmaster/to_mealmaster.h"
@@ -18,7 +19,7 @@ constexpr std::string_view kKeywordsMarker = "Keywords:";
 // Set once a recipe's first keywords line has been written; its end line clears it.
 bool categories_written = false;
 
-bool HasServings(std::string_view line) { return Contains(line, "Servings:"); }
+bool HasServings(std::string_view line) { return ContainsByLast(line, "Servings:"); }
 bool IsExportBegin(std::string_view line) { return StartsWithFirst(line, szLDBegin, 19); }
 bool IsExportEnd(std::string_view line) { return StartsWithFirst(line, szLDEnd, 18); }
 // A marker with text before it stands inside a sentence of the recipe: that

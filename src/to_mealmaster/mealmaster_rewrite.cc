@@ -203,9 +203,18 @@ void RewriteMealMasterIngredient(std::string* line) {
   if (BuildMealMasterLine(*line, built)) line->assign(built);
 }
 
+std::string_view RewrittenMealMasterIngredient(std::string_view line) {
+  std::string& built = BuiltLine();
+  return BuildMealMasterLine(line, built) ? std::string_view(built) : line;
+}
+
 void RewriteMealMasterIngredient(Line* line) {
   std::string& built = BuiltLine();
   if (BuildMealMasterLine(line->view(), built)) line->Assign(built);
+}
+
+bool FitsOneIngredientLine(std::string_view line) {
+  return line.size() - (line.ends_with('\n') ? 1 : 0) <= kIngredientColumns;
 }
 
 void AppendMealMasterIngredientLines(std::string_view line, std::string* out) {

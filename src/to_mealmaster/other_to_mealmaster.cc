@@ -3,6 +3,7 @@
 // title and keywords lines are kept as "Orig-" notes, and every other line
 // goes to the ingredient rewriting.
 #include "recipe/fixed_lines.h"
+#include "recipe/marker_search.h"
 #include "to_mealmaster/first_pass.h"
 #include "to_mealmaster/to_mealmaster.h"
 
@@ -11,9 +12,9 @@ namespace {
 // Set by a "---Begin" line, cleared by a "---End" line.
 bool begun = false;
 
-bool HasServings(std::string_view line) { return Contains(line, "Servings:"); }
+bool HasServings(std::string_view line) { return ContainsByLast(line, "Servings:"); }
 bool HasTitleOrKeywords(std::string_view line) {
-  return Contains(line, "Title:") || Contains(line, "Keywords:");
+  return ContainsByLast(line, "Title:") || ContainsByLast(line, "Keywords:");
 }
 bool IsRecipeEnd(std::string_view line) { return StartsWith(line, "---End"); }
 bool IsRecipeBegin(std::string_view line) { return StartsWith(line, "---Begin"); }
