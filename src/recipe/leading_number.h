@@ -63,11 +63,13 @@ inline Quantity ReadQuantity(std::string_view line, const LeadingNumber& number)
   quantity.end = number.text_end;
   // The search for the first "/" or "(" ends where a "/" would stand too far
   // from the number: a first "/" beyond that belongs to later text anyway.
+  // It begins after the number, since only blanks, tabs, a sign and digits
+  // stand before that.
   size_t reach = number.text_at + kFarthestSlash + 1;
   if (reach > line.size()) reach = line.size();
-  size_t slash = 0;
+  size_t slash = number.text_end;
   while (slash < reach && line[slash] != '/' && line[slash] != '(') ++slash;
-  if (slash == reach || line[slash] == '(' || slash < number.text_end) return quantity;
+  if (slash >= reach || line[slash] == '(') return quantity;
   quantity.slash = slash;
   quantity.end = slash + 1;
   while (quantity.end < line.size() && IsDigit(line[quantity.end])) ++quantity.end;
