@@ -21,20 +21,20 @@ bool IsRecipeBegin(std::string_view line) { return StartsWith(line, "---Begin");
 
 // An empty line, then "  Orig-" and the line as read: the source's own
 // servings, title and keywords, which the fixed header does not carry.
-void WriteOrigNote(FirstPass& pass, std::string& line) {
+void WriteOrigNote(FirstPass& pass, std::string_view& line) {
   pass.Write("\n");
   pass.Write(kNotePrefix);
   pass.Write(line);
 }
 
-void WriteEnd(FirstPass& pass, std::string&) {
+void WriteEnd(FirstPass& pass, std::string_view&) {
   WriteMMEnd(pass);
   begun = false;
 }
 
 // A begin line met inside a recipe that has not ended writes only the header
 // and title lines, and reads no line after it.
-void WriteHeaderBlock(FirstPass& pass, std::string& line) {
+void WriteHeaderBlock(FirstPass& pass, std::string_view& line) {
   WriteMMHeader(pass);
   pass.Write("\n");
   pass.Write(szMMTitle.substr(0, 5));
