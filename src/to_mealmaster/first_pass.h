@@ -1,11 +1,11 @@
 // The shape that the first passes into Meal-Master share. Each reads its
-// source split file a whole line at a time, as a view without a copy, into
-// TEMPBOOK, gives every line to
-// the first of its rules that applies and rewrites any other line as an
-// ingredient line; then it closes TEMPBOOK, prints its pass-1 message and runs
-// the second pass. A converter supplies only its rule table and the helpers
-// below. No text of a recipe is lost on the way: what has no place of its own
-// in the Meal-Master frame goes on as an "  Orig-" note.
+// source split file a whole line at a time, as a view without a copy, gives
+// every line to the first of its rules that applies and rewrites any other
+// line as an ingredient line, all into TEMPBOOK; then it closes TEMPBOOK,
+// prints its pass-1 message and runs the second pass. A converter supplies
+// only its rule table and the helpers below. No text of a recipe is lost on
+// the way: what has no place of its own in the Meal-Master frame goes on as
+// an "  Orig-" note.
 #ifndef RECXLATE_TO_MEALMASTER_FIRST_PASS_H_
 #define RECXLATE_TO_MEALMASTER_FIRST_PASS_H_
 
