@@ -152,11 +152,12 @@ bool BuildMealMasterLine(std::string_view text, std::string& built) {
 }
 
 // The new line is built here, so no line costs an allocation once the
-// buffer has grown to the longest line met.
-std::string& BuiltLine() {
-  static std::string built;
-  return built;
-}
+// buffer has grown to the longest line met. An empty string needs no
+// constructor to run, so it is ready before any code that could use it, and
+// no use pays for a first-use test.
+std::string built_line;
+
+std::string& BuiltLine() { return built_line; }
 
 bool IsBlank(char c) { return c == ' '; }
 
