@@ -7,6 +7,7 @@
 
 #include <cstddef>
 #include <cstring>
+#include <initializer_list>
 #include <string_view>
 
 // Whether `marker` occurs in `line`: the same answer as a search from the
@@ -26,6 +27,28 @@ inline bool ContainsByLast(std::string_view line, std::string_view marker) {
     while (k < before && text[at - before + k] == marker[k]) ++k;
     if (k == before) return true;
     from = at + 1;
+  }
+  return false;
+}
+
+// Whether any of `markers`, which all end in the same character and none of
+// which is empty, occurs in `line`: one search for that character serves
+// them all.
+inline bool ContainsAnyByLast(std::string_view line,
+                              std::initializer_list<std::string_view> markers) {
+  const char last = markers.begin()->back();
+  const char* text = line.data();
+  size_t from = 0;
+  while (from < line.size()) {
+    const void* hit = std::memchr(text + from, last, line.size() - from);
+    if (hit == nullptr) return false;
+    const size_t end = static_cast<size_t>(static_cast<const char*>(hit) - text) + 1;
+    for (std::string_view marker : markers) {
+      if (marker.size() <= end && line.substr(end - marker.size(), marker.size()) == marker) {
+        return true;
+      }
+    }
+    from = end;
   }
   return false;
 }

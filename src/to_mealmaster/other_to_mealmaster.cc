@@ -12,9 +12,9 @@ namespace {
 // Set by a "---Begin" line, cleared by a "---End" line.
 bool begun = false;
 
-bool HasServings(std::string_view line) { return ContainsByLast(line, "Servings:"); }
-bool HasTitleOrKeywords(std::string_view line) {
-  return ContainsByLast(line, "Title:") || ContainsByLast(line, "Keywords:");
+// The three markers end in a colon: one search for it looks for all of them.
+bool HasServingsTitleOrKeywords(std::string_view line) {
+  return ContainsAnyByLast(line, {"Servings:", "Title:", "Keywords:"});
 }
 bool IsRecipeEnd(std::string_view line) { return StartsWith(line, "---End"); }
 bool IsRecipeBegin(std::string_view line) { return StartsWith(line, "---Begin"); }
@@ -52,8 +52,7 @@ void WriteHeaderBlock(FirstPass& pass, std::string_view& line) {
 }
 
 constexpr FirstPassRule kOtherRules[] = {
-    {HasServings, WriteOrigNote},
-    {HasTitleOrKeywords, WriteOrigNote},
+    {HasServingsTitleOrKeywords, WriteOrigNote},
     {IsRecipeEnd, WriteEnd},
     {IsRecipeBegin, WriteHeaderBlock},
 };

@@ -51,6 +51,20 @@ TEST(MarkerTests, TheSearchByTheLastCharacterFindsWhatASearchFromTheFirstFinds) 
   EXPECT_TRUE(ContainsByLast("", ""));
 }
 
+TEST(MarkerTests, OneSearchForTheSharedLastCharacterFindsAnyOfTheMarkers) {
+  const std::vector<std::string> lines = line_corpus::Lines({"Servings:", "Title:", "Keywords:"});
+  for (const std::string& line : lines) {
+    bool any = line.find("Servings:") != std::string::npos ||
+               line.find("Title:") != std::string::npos ||
+               line.find("Keywords:") != std::string::npos;
+    EXPECT_EQ(ContainsAnyByLast(line, {"Servings:", "Title:", "Keywords:"}), any)
+        << "line \"" << line << "\"";
+    // Markers that end one another, and a marker of its last character alone.
+    bool ending = line.find(":") != std::string::npos;
+    EXPECT_EQ(ContainsAnyByLast(line, {"gs:", "s:", ":"}), ending) << "line \"" << line << "\"";
+  }
+}
+
 void ExpectThePlainWalksAnswers(std::initializer_list<std::string_view> markers) {
   for (const std::string& line : line_corpus::Lines(markers)) {
     EXPECT_EQ(IsMarkerLine(line, markers), PlainIsMarkerLine(line, markers))
