@@ -69,8 +69,13 @@ bool IsLabelAtBlockEnd(std::string_view line) {
 
 // A line of 70 dashes ends the recipe when nothing but dashes and signs
 // follow; one that goes on with text is a sub-heading of the recipe.
-bool IsEndLine(std::string_view line) {
+bool IsEndLineWhole(std::string_view line) {
   return StartsWithFirst(line, szMMEnd, kEndDashes) && HoldsNoWord(line.substr(kEndDashes));
+}
+// Asked of every line: its length and first character, looked at here, put
+// nearly all of them aside.
+inline bool IsEndLine(std::string_view line) {
+  return line.size() >= kEndDashes && line[0] == szMMEnd[0] && IsEndLineWhole(line);
 }
 bool IsHeaderLine(std::string_view line) { return StartsWith(line, kHeaderStart); }
 
