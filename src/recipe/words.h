@@ -50,6 +50,11 @@ inline bool IsMarkerLine(std::string_view line, std::initializer_list<std::strin
   // word, long before a search for each marker would have ended.
   bool holds_marker = false;
   size_t at = 0;
+  // The blanks a line begins with are passed over in a tight loop while no
+  // marker begins with a blank.
+  if (((begins_marker[0] >> ' ') & 1) == 0) {
+    while (at < line.size() && line[at] == ' ') ++at;
+  }
   while (at < line.size()) {
     const char c = line[at];
     const unsigned char u = static_cast<unsigned char>(c);
