@@ -5,6 +5,8 @@
 #define RECXLATE_RECIPE_LEADING_NUMBER_H_
 
 #include <cstddef>
+#include <cstdint>
+#include <cstring>
 #include <string_view>
 
 struct LeadingNumber {
@@ -21,6 +23,14 @@ inline LeadingNumber ReadLeadingNumber(std::string_view line) {
   constexpr int kLargest = 32767;
   LeadingNumber number;
   size_t at = 0;
+  // Four blanks at a time first: the ingredient lines this program writes
+  // begin with six.
+  constexpr uint32_t kFourBlanks = 0x20202020u;
+  uint32_t four;
+  while (line.size() - at >= sizeof four &&
+         (std::memcpy(&four, line.data() + at, sizeof four), four == kFourBlanks)) {
+    at += sizeof four;
+  }
   while (at < line.size() && (line[at] == ' ' || line[at] == '\t')) ++at;
   bool negative = false;
   if (at < line.size() && (line[at] == '+' || line[at] == '-')) negative = line[at++] == '-';
@@ -63,11 +73,13 @@ inline Quantity ReadQuantity(std::string_view line, const LeadingNumber& number)
   quantity.end = number.text_end;
   // The search for the first "/" or "(" ends where a "/" would stand too far
   // from the number: a first "/" beyond that belongs to later text anyway.
+  // It begins after the number, since only blanks, tabs, a sign and digits
+  // stand before that.
   size_t reach = number.text_at + kFarthestSlash + 1;
   if (reach > line.size()) reach = line.size();
-  size_t slash = 0;
+  size_t slash = number.text_end;
   while (slash < reach && line[slash] != '/' && line[slash] != '(') ++slash;
-  if (slash == reach || line[slash] == '(' || slash < number.text_end) return quantity;
+  if (slash >= reach || line[slash] == '(') return quantity;
   quantity.slash = slash;
   quantity.end = slash + 1;
   while (quantity.end < line.size() && IsDigit(line[quantity.end])) ++quantity.end;

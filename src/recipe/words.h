@@ -7,6 +7,7 @@
 #define RECXLATE_RECIPE_WORDS_H_
 
 #include <array>
+#include <cstdint>
 #include <initializer_list>
 #include <span>
 #include <string_view>
@@ -36,26 +37,47 @@ inline bool HoldsNoWord(std::string_view text) {
 // dropping it loses nothing. A line that holds none of the markers at all is
 // no marker line, whatever it holds.
 inline bool IsMarkerLine(std::string_view line, std::initializer_list<std::string_view> markers) {
+  // The characters that begin a marker, a bit for each byte value, 64 to a
+  // word: at any other character the walk needs no comparison with the
+  // markers.
+  uint64_t begins_marker[4] = {0, 0, 0, 0};
+  for (std::string_view marker : markers) {
+    if (marker.empty()) continue;
+    const unsigned char first = static_cast<unsigned char>(marker[0]);
+    begins_marker[first >> 6] |= uint64_t{1} << (first & 63);
+  }
   // The walk over the line comes first: most lines are told at their first
   // word, long before a search for each marker would have ended.
+  bool holds_marker = false;
   size_t at = 0;
+  // The blanks a line begins with are passed over in a tight loop while no
+  // marker begins with a blank.
+  if (((begins_marker[0] >> ' ') & 1) == 0) {
+    while (at < line.size() && line[at] == ' ') ++at;
+  }
   while (at < line.size()) {
-    bool skipped = false;
-    for (std::string_view marker : markers) {
-      if (!marker.empty() && line[at] == marker[0] && line.substr(at).starts_with(marker)) {
-        at += marker.size();
-        skipped = true;
-        break;
+    const char c = line[at];
+    const unsigned char u = static_cast<unsigned char>(c);
+    if ((begins_marker[u >> 6] >> (u & 63)) & 1) {
+      bool skipped = false;
+      for (std::string_view marker : markers) {
+        if (!marker.empty() && c == marker[0] && line.substr(at).starts_with(marker)) {
+          at += marker.size();
+          skipped = true;
+          break;
+        }
+      }
+      if (skipped) {
+        holds_marker = true;
+        continue;
       }
     }
-    if (skipped) continue;
-    if (IsWordCharacter(line[at])) return false;
+    if (IsWordCharacter(c)) return false;
     ++at;
   }
-  for (std::string_view marker : markers) {
-    if (!marker.empty() && line.find(marker) != std::string_view::npos) return true;
-  }
-  return false;
+  // A walk to the line's end has looked at every place where no marker was
+  // taken out, so it has met every marker the line holds.
+  return holds_marker;
 }
 
 // The marker occurs in the line and no word stands before its first

@@ -10,6 +10,7 @@
 
 #include "lists/reference_index.h"
 #include "lists/reference_lists.h"
+#include "recipe/ingredient_text.h"
 #include "recipe/leading_number.h"
 
 namespace {
@@ -51,13 +52,6 @@ int IngredientQuantity(std::string_view line, const LeadingNumber& number) {
   if (after.starts_with('.') || after.starts_with(')')) return 0;
   if (after.starts_with(" minu") || after.starts_with(" inch")) return 0;
   return number.value;
-}
-
-// The line from `from` on, but never from past its line end, so the line
-// keeps it.
-std::string_view RestFrom(std::string_view line, size_t from) {
-  size_t line_end = line.ends_with('\n') ? line.size() - 1 : line.size();
-  return line.substr(from < line_end ? from : line_end);
 }
 
 // A whole number has its first digit in column 8 and 8 blanks after one
@@ -103,35 +97,6 @@ const UnitRow& UnitOf(int measure_index) {
   return kUnitFields[std::size(kUnitFields) - 1];
 }
 
-char Lower(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
-
-// "ea", "each", "EA." and the like say the unit field "ea" itself.
-bool SaysEach(std::string_view word) {
-  size_t first = word.find_first_not_of(' ');
-  size_t last = word.find_last_not_of(' ');
-  if (first == std::string_view::npos) return false;
-  word = word.substr(first, last - first + 1);
-  if (word.ends_with('.')) word.remove_suffix(1);
-  // "ea" is the first two letters of "each".
-  constexpr std::string_view kEach = "each";
-  if (word.size() != 2 && word.size() != kEach.size()) return false;
-  for (size_t k = 0; k < word.size(); ++k) {
-    if (Lower(word[k]) != kEach[k]) return false;
-  }
-  return true;
-}
-
-// The text of the line from `from` on. The blanks it begins with, however
-// many a column layout put there, are written as one blank when `blank` is
-// set and left out otherwise.
-void AppendText(std::string& result, std::string_view line, size_t from, bool blank) {
-  if (from < line.size() && line[from] == ' ') {
-    while (from < line.size() && line[from] == ' ') ++from;
-    if (blank) result.push_back(' ');
-  }
-  result.append(RestFrom(line, from));
-}
-
 void BuildQuantityLine(std::string& result, std::string_view line, const LeadingNumber& number) {
   Quantity quantity = ReadQuantity(line, number);
   AppendQuantityField(result, line, number, quantity);
@@ -142,7 +107,7 @@ void BuildQuantityLine(std::string& result, std::string_view line, const Leading
     std::string_view entry = MeasureEntry(measure.index);
     result.append(row.unit);
     if (row.says_word || SaysEach(entry)) {
-      AppendText(result, line, measure.at + entry.size(), true);
+      AppendText(line, measure.at + entry.size(), true, result);
     } else {
       // The word the field does not say opens the text, after one blank.
       result.push_back(' ');
@@ -153,7 +118,7 @@ void BuildQuantityLine(std::string& result, std::string_view line, const Leading
   result.append(kNoMeasureUnit);
   // After a whole number the text keeps one blank; after a fraction's
   // denominator the blanks are left out.
-  AppendText(result, line, quantity.end, quantity.slash == Quantity::kNoFraction);
+  AppendText(line, quantity.end, quantity.slash == Quantity::kNoFraction, result);
 }
 
 // A line of an ingredient name alone, from column 32 on.

@@ -52,7 +52,8 @@ struct Conversion {
   bool out_open = false;     // the last text written has no line end yet
   bool after_empty = false;  // the last line written is an empty line
   std::string notes;         // header lines kept for after the ingredients
-  std::string built;      // sub-headings and ingredient lines, reused
+  std::string built;         // sub-headings and ingredient lines, reused
+  std::string ended;         // a rewritten line given back its line end
 };
 
 void NoteWritten(Conversion& c, std::string_view text) {
@@ -75,7 +76,10 @@ void WriteLine(Conversion& c, std::string_view line) {
   NoteWritten(c, line);
 }
 
-bool Read(Conversion& c) { return c.in.Next(); }
+// The line read is c.in.view(), valid until the next read: the conversion
+// only looks at its lines, and writes the rewritten ones from the rewriter's
+// buffer.
+bool Read(Conversion& c) { return c.in.NextView(); }
 
 void WriteEndLine(Conversion& c) {
   // The end line gets its own line end, so the next line written starts afresh.
@@ -150,18 +154,25 @@ void WriteSubHeading(Conversion& c, std::string_view line, size_t run_at) {
   Write(c, c.built);
 }
 
-void WriteIngredient(Conversion& c, std::string& line) {
-  bool had_line_end = line.ends_with('\n');
-  bool continues = c.in.continues();
-  RewriteMealMasterIngredient(&line);
+void WriteIngredient(Conversion& c, std::string_view line) {
+  std::string_view rewritten = RewrittenMealMasterIngredient(line);
   // A rewritten line keeps the line end of the line it came from.
-  if (had_line_end && !line.ends_with('\n')) line += '\n';
-  if (continues) {
-    Write(c, line);
+  if (line.ends_with('\n') && !rewritten.ends_with('\n')) {
+    c.ended.assign(rewritten);
+    c.ended += '\n';
+    rewritten = c.ended;
+  }
+  if (c.in.continues()) {
+    Write(c, rewritten);
+    return;
+  }
+  // Nearly every ingredient line fits one line: it is written as it is.
+  if (FitsOneIngredientLine(rewritten)) {
+    WriteLine(c, rewritten);
     return;
   }
   c.built.clear();
-  AppendMealMasterIngredientLines(line, &c.built);
+  AppendMealMasterIngredientLines(rewritten, &c.built);
   Write(c, c.built);
 }
 
@@ -169,12 +180,12 @@ void WriteIngredient(Conversion& c, std::string& line) {
 // is not written unless it holds more than its label. False when COMPCHEF
 // ends first: the conversion then ends too.
 bool ConvertIngredientBlock(Conversion& c) {
-  std::string& line = c.in.line();
   for (;;) {
     if (!Read(c)) {
       WriteNotes(c);
       return false;
     }
+    const std::string_view line = c.in.view();
     if (c.in.rest_of_line() && c.out_open) {
       WriteLine(c, line);
       continue;
@@ -251,7 +262,7 @@ bool ConvertRecipe(Conversion& c) {
       WriteNotes(c);
       return false;
     }
-    ConvertHeaderLine(c, header, c.in.line());
+    ConvertHeaderLine(c, header, c.in.view());
   }
   if (!c.ingredient_block) {
     WriteNotes(c);
@@ -264,9 +275,9 @@ bool ConvertRecipe(Conversion& c) {
 
 int CompuChefToMealMaster() {
   Conversion c(*fpSplit[kCompuChef], *fpSplit[kMealMaster]);
-  const std::string& line = c.in.line();
   for (;;) {
     if (!Read(c)) break;
+    const std::string_view line = c.in.view();
     if (c.in.rest_of_line() && c.out_open) {
       WriteLine(c, line);
       continue;

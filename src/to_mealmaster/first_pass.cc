@@ -18,12 +18,13 @@ const FirstPassRule* FirstRuleThatApplies(std::span<const FirstPassRule> rules,
   return nullptr;
 }
 
-void WriteRewritten(FirstPass& pass, std::string& line) {
-  bool had_line_end = line.ends_with('\n');
-  RewriteMealMasterIngredient(&line);
-  pass.WriteLine(line);
+// The new line is written from where the rewriting built it, without a
+// copy into the line read.
+void WriteRewritten(FirstPass& pass, std::string_view line) {
+  std::string_view rewritten = RewrittenMealMasterIngredient(line);
+  pass.WriteLine(rewritten);
   // A rewritten line keeps the line end of the line it came from.
-  if (had_line_end && !line.ends_with('\n')) pass.Write("\n");
+  if (line.ends_with('\n') && !rewritten.ends_with('\n')) pass.Write("\n");
 }
 
 }  // namespace
@@ -44,12 +45,16 @@ int RunMealMasterFirstPass(const FirstPassConversion& conversion) {
   std::unique_ptr<DosFile> work = CreateWorkFile();
   if (conversion.vittles_mode) iVittlesPass = 1;
   FirstPass pass{LineReader(*fpSplit[conversion.source]), *work};
-  std::string& line = pass.source.line();
+  // The line as read, where the read left it: a rule that reads on sets it
+  // to the next line.
+  std::string_view line;
   for (;;) {
     if (pass.line_waiting) {
       pass.line_waiting = false;
-    } else if (!pass.source.Next()) {
+    } else if (!pass.source.NextView()) {
       break;
+    } else {
+      line = pass.source.view();
     }
     // The rest of a line too long for one read follows its first piece.
     if (pass.source.rest_of_line() && pass.work_open) {
@@ -69,12 +74,12 @@ int RunMealMasterFirstPass(const FirstPassConversion& conversion) {
   return 0;
 }
 
-void ReadNextLine(FirstPass& pass, std::string& line) {
-  line.clear();
-  pass.source.Next();
+void ReadNextLine(FirstPass& pass, std::string_view& line) {
+  pass.source.NextView();
+  line = pass.source.view();
 }
 
-void DropNextLineIfItHoldsNoWord(FirstPass& pass, std::string& line) {
+void DropNextLineIfItHoldsNoWord(FirstPass& pass, std::string_view& line) {
   ReadNextLine(pass, line);
   if (!HoldsNoWord(line)) pass.line_waiting = true;
 }
@@ -138,4 +143,4 @@ void WriteMMEnd(FirstPass& pass) {
   pass.Write("\n");
 }
 
-void WriteEndInstead(FirstPass& pass, std::string&) { WriteMMEnd(pass); }
+void WriteEndInstead(FirstPass& pass, std::string_view&) { WriteMMEnd(pass); }

@@ -1,10 +1,11 @@
 // The shape that the first passes into Meal-Master share. Each reads its
-// source split file a whole line at a time into TEMPBOOK, gives every line to
-// the first of its rules that applies and rewrites any other line as an
-// ingredient line; then it closes TEMPBOOK, prints its pass-1 message and runs
-// the second pass. A converter supplies only its rule table and the helpers
-// below. No text of a recipe is lost on the way: what has no place of its own
-// in the Meal-Master frame goes on as an "  Orig-" note.
+// source split file a whole line at a time, as a view without a copy, gives
+// every line to the first of its rules that applies and rewrites any other
+// line as an ingredient line, all into TEMPBOOK; then it closes TEMPBOOK,
+// prints its pass-1 message and runs the second pass. A converter supplies
+// only its rule table and the helpers below. No text of a recipe is lost on
+// the way: what has no place of its own in the Meal-Master frame goes on as
+// an "  Orig-" note.
 #ifndef RECXLATE_TO_MEALMASTER_FIRST_PASS_H_
 #define RECXLATE_TO_MEALMASTER_FIRST_PASS_H_
 
@@ -31,9 +32,11 @@ struct FirstPass {
   void WriteLine(std::string_view line);
 };
 
+// A rule's `line` is a view of the line read, valid until the next read; a
+// rule that reads on (ReadNextLine) is handed the new line through it.
 struct FirstPassRule {
   bool (*applies)(std::string_view line);
-  void (*write)(FirstPass& pass, std::string& line);
+  void (*write)(FirstPass& pass, std::string_view& line);
 };
 
 struct FirstPassConversion {
@@ -48,12 +51,12 @@ int RunMealMasterFirstPass(const FirstPassConversion& conversion);
 // Reads the next line of a recipe's fixed block, taken by its position,
 // without a test for the end of the file: there it yields an empty line, and
 // the main loop's next read ends the pass.
-void ReadNextLine(FirstPass& pass, std::string& line);
+void ReadNextLine(FirstPass& pass, std::string_view& line);
 
 // Reads the line that a fixed block drops by its position. A line that holds
 // no word goes; any other is no fixed line after all and is handed back to
 // the rules, so its text stays in the recipe.
-void DropNextLineIfItHoldsNoWord(FirstPass& pass, std::string& line);
+void DropNextLineIfItHoldsNoWord(FirstPass& pass, std::string_view& line);
 
 // The text of a field taken by its position: the line from position `from`
 // on. The skipped characters are the field's label (`label`, which may be
@@ -86,7 +89,7 @@ void WriteNote(FirstPass& pass, std::string_view line);
 void WriteMMHeader(FirstPass& pass);
 void WriteMMEnd(FirstPass& pass);
 // The rule for a source end line that only becomes `szMMEnd`.
-void WriteEndInstead(FirstPass& pass, std::string& line);
+void WriteEndInstead(FirstPass& pass, std::string_view& line);
 
 // The servings line that every converted recipe gets.
 inline constexpr std::string_view kFixedServings = "  Servings:  4";

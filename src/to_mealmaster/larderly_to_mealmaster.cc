@@ -6,6 +6,7 @@
 #include <string>
 
 #include "recipe/fixed_lines.h"
+#include "recipe/marker_search.h"
 #include "recipe/words.h"
 #include "to_mealmaster/first_pass.h"
 #include "to_mealmaster/to_mealmaster.h"
@@ -18,7 +19,7 @@ constexpr std::string_view kKeywordsMarker = "Keywords:";
 // Set once a recipe's first keywords line has been written; its end line clears it.
 bool categories_written = false;
 
-bool HasServings(std::string_view line) { return Contains(line, "Servings:"); }
+bool HasServings(std::string_view line) { return ContainsByLast(line, "Servings:"); }
 bool IsExportBegin(std::string_view line) { return StartsWithFirst(line, szLDBegin, 19); }
 bool IsExportEnd(std::string_view line) { return StartsWithFirst(line, szLDEnd, 18); }
 // A marker with text before it stands inside a sentence of the recipe: that
@@ -27,21 +28,21 @@ bool HasTitle(std::string_view line) { return MarkerLeads(line, kTitleMarker); }
 bool HasKeywords(std::string_view line) { return MarkerLeads(line, kKeywordsMarker); }
 
 // The source's servings line, kept as a note with an empty line after it.
-void WriteServingsNote(FirstPass& pass, std::string& line) {
+void WriteServingsNote(FirstPass& pass, std::string_view& line) {
   pass.Write(kNotePrefix);
   pass.Write(line);
   pass.Write("\n");
 }
 
-void WriteHeader(FirstPass& pass, std::string&) { WriteMMHeader(pass); }
+void WriteHeader(FirstPass& pass, std::string_view&) { WriteMMHeader(pass); }
 
-void WriteEnd(FirstPass& pass, std::string&) {
+void WriteEnd(FirstPass& pass, std::string_view&) {
   WriteMMEnd(pass);
   categories_written = false;
 }
 
 // "     Title: " and the title, ending with the source line's own line end.
-void WriteTitle(FirstPass& pass, std::string& line) {
+void WriteTitle(FirstPass& pass, std::string_view& line) {
   std::string_view text = line;
   size_t at = text.find(kTitleMarker);
   pass.Write("     ");
@@ -73,7 +74,7 @@ const std::string& CategoriesLine(std::string_view line) {
 
 // The first keywords line of a recipe gives its categories; a further one
 // has no place in the header and is kept as a note.
-void WriteCategoriesOnce(FirstPass& pass, std::string& line) {
+void WriteCategoriesOnce(FirstPass& pass, std::string_view& line) {
   if (categories_written) {
     WriteNote(pass, line);
     return;

@@ -11,6 +11,7 @@
 
 #include "lists/reference_index.h"
 #include "lists/reference_lists.h"
+#include "recipe/ingredient_text.h"
 #include "recipe/leading_number.h"
 
 int iVittlesPass = 0;
@@ -68,31 +69,6 @@ const MeasureGroup& GroupOf(int index) {
   return kMeasureGroups[std::size(kMeasureGroups) - 1];
 }
 
-// The line from `from` to its end; a start that would skip the line end
-// starts at the line end instead, so the new line keeps it.
-std::string_view RestFrom(std::string_view line, size_t from) {
-  size_t line_end = (!line.empty() && line.back() == '\n') ? line.size() - 1 : line.size();
-  return line.substr(from < line_end ? from : line_end);
-}
-
-char Lower(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
-
-// "ea", "each", "EA." and the like say the code "ea" itself: written once.
-bool SaysEach(std::string_view word) {
-  size_t first = word.find_first_not_of(' ');
-  size_t last = word.find_last_not_of(' ');
-  if (first == std::string_view::npos) return false;
-  word = word.substr(first, last - first + 1);
-  if (word.ends_with('.')) word.remove_suffix(1);
-  // "ea" is the first two letters of "each".
-  constexpr std::string_view kEach = "each";
-  if (word.size() != 2 && word.size() != kEach.size()) return false;
-  for (size_t k = 0; k < word.size(); ++k) {
-    if (Lower(word[k]) != kEach[k]) return false;
-  }
-  return true;
-}
-
 // The measure entry that follows the quantity with only blanks and tabs
 // between; index -1 for none.
 ReferenceMatch FindMeasure(std::string_view line, size_t number_at, const Quantity& quantity,
@@ -122,17 +98,6 @@ void AppendQuantityField(std::string_view line, const LeadingNumber& number,
   }
   built.append(blanks, ' ');
   built.append(text);
-}
-
-// The text of the line from `from` on. The blanks it begins with, however
-// many a column layout put there, are written as one blank when `blank` is
-// set and left out otherwise.
-void AppendText(std::string_view line, size_t from, bool blank, std::string& built) {
-  if (from < line.size() && line[from] == ' ') {
-    while (from < line.size() && line[from] == ' ') ++from;
-    if (blank) built.push_back(' ');
-  }
-  built.append(RestFrom(line, from));
 }
 
 void BuildQuantityLine(std::string_view line, const LeadingNumber& number, std::string& built) {
@@ -187,11 +152,12 @@ bool BuildMealMasterLine(std::string_view text, std::string& built) {
 }
 
 // The new line is built here, so no line costs an allocation once the
-// buffer has grown to the longest line met.
-std::string& BuiltLine() {
-  static std::string built;
-  return built;
-}
+// buffer has grown to the longest line met. An empty string needs no
+// constructor to run, so it is ready before any code that could use it, and
+// no use pays for a first-use test.
+std::string built_line;
+
+std::string& BuiltLine() { return built_line; }
 
 bool IsBlank(char c) { return c == ' '; }
 
@@ -238,9 +204,18 @@ void RewriteMealMasterIngredient(std::string* line) {
   if (BuildMealMasterLine(*line, built)) line->assign(built);
 }
 
+std::string_view RewrittenMealMasterIngredient(std::string_view line) {
+  std::string& built = BuiltLine();
+  return BuildMealMasterLine(line, built) ? std::string_view(built) : line;
+}
+
 void RewriteMealMasterIngredient(Line* line) {
   std::string& built = BuiltLine();
   if (BuildMealMasterLine(line->view(), built)) line->Assign(built);
+}
+
+bool FitsOneIngredientLine(std::string_view line) {
+  return line.size() - (line.ends_with('\n') ? 1 : 0) <= kIngredientColumns;
 }
 
 void AppendMealMasterIngredientLines(std::string_view line, std::string* out) {

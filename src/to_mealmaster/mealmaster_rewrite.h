@@ -20,6 +20,10 @@ extern int iVittlesPass;
 // unit code says, and is used whole, however long.
 void RewriteMealMasterIngredient(std::string* line);
 
+// The same rewriting without a copy: the new line, which stays valid until the
+// next rewriting, or `line` itself when it stays as it is.
+std::string_view RewrittenMealMasterIngredient(std::string_view line);
+
 // The same for a line of one read. The new line is used whole as far as a
 // Line holds it, which is always so for a line of at most 79 characters.
 void RewriteMealMasterIngredient(Line* line);
@@ -36,5 +40,10 @@ void RewriteMealMasterIngredient(Line* line);
 // as one column. Any line is written this way: which lines are ingredients is
 // for the caller to decide.
 void AppendMealMasterIngredientLines(std::string_view line, std::string* out);
+
+// A line that AppendMealMasterIngredientLines appends exactly as it is: at
+// most 40 columns before its line end. Most ingredient lines are such, and
+// their writer can write them without building them first.
+bool FitsOneIngredientLine(std::string_view line);
 
 #endif  // RECXLATE_TO_MEALMASTER_MEALMASTER_REWRITE_H_

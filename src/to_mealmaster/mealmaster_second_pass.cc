@@ -16,6 +16,7 @@
 #include "recipe/held_lines.h"
 #include "recipe/leading_number.h"
 #include "recipe/line_reader.h"
+#include "recipe/marker_search.h"
 #include "recipe/sub_heading.h"
 #include "recipe/words.h"
 #include "recipe/work_file.h"
@@ -68,8 +69,13 @@ bool IsLabelAtBlockEnd(std::string_view line) {
 
 // A line of 70 dashes ends the recipe when nothing but dashes and signs
 // follow; one that goes on with text is a sub-heading of the recipe.
-bool IsEndLine(std::string_view line) {
+bool IsEndLineWhole(std::string_view line) {
   return StartsWithFirst(line, szMMEnd, kEndDashes) && HoldsNoWord(line.substr(kEndDashes));
+}
+// Asked of every line: its length and first character, looked at here, put
+// nearly all of them aside.
+inline bool IsEndLine(std::string_view line) {
+  return line.size() >= kEndDashes && line[0] == szMMEnd[0] && IsEndLineWhole(line);
 }
 bool IsHeaderLine(std::string_view line) { return StartsWith(line, kHeaderStart); }
 
@@ -85,7 +91,7 @@ void WriteIndented(SecondPass& pass, std::string_view line) {
 // column goes on in continuation lines. A piece of a line too long for one
 // read is written as it is, its rest follows.
 void WriteIngredient(SecondPass& pass, std::string_view line) {
-  if (pass.in.continues()) {
+  if (pass.in.continues() || FitsOneIngredientLine(line)) {
     WriteLine(pass, line);
     return;
   }
@@ -141,20 +147,23 @@ void WriteEndLine(SecondPass& pass) {
 // A line met outside an ingredient block, with or without a servings line
 // seen; the first rule that fits decides.
 void OutsideIngredientBlock(SecondPass& pass, std::string_view line) {
+  // An end line holds no word: of the tests that come before its own, only
+  // the section label's "=====" can take it. Told first, it costs no walk
+  // over its dashes.
+  if (IsEndLine(line) && !Contains(line, "=====")) {
+    // Lines still held (a recipe without ingredient lines) stay in their recipe.
+    WriteHeldLines(pass);
+    WriteEndLine(pass);
+    return;
+  }
   if (IsSectionLabel(line)) return;
   if (Contains(line, "Orig-")) {
     HoldLine(pass, line);
     return;
   }
-  if (Contains(line, "Servings:")) {
+  if (ContainsByLast(line, "Servings:")) {
     WriteLine(pass, line);
     pass.state = State::kServings;
-    return;
-  }
-  if (IsEndLine(line)) {
-    // Lines still held (a recipe without ingredient lines) stay in their recipe.
-    WriteHeldLines(pass);
-    WriteEndLine(pass);
     return;
   }
   if (IsHeaderLine(line)) {

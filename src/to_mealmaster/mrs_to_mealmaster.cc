@@ -18,7 +18,7 @@ bool IsRecipeStart(std::string_view line) {
 }
 bool IsRecipeEnd(std::string_view line) { return StartsWith(line, "--- "); }
 
-void WriteStartBlock(FirstPass& pass, std::string& line) {
+void WriteStartBlock(FirstPass& pass, std::string_view& line) {
   WriteMMHeader(pass);
   ReadNextLine(pass, line);
   WriteCopiedLine(pass, line);

@@ -3,6 +3,7 @@
 // title and keywords lines are kept as "Orig-" notes, and every other line
 // goes to the ingredient rewriting.
 #include "recipe/fixed_lines.h"
+#include "recipe/marker_search.h"
 #include "to_mealmaster/first_pass.h"
 #include "to_mealmaster/to_mealmaster.h"
 
@@ -11,29 +12,29 @@ namespace {
 // Set by a "---Begin" line, cleared by a "---End" line.
 bool begun = false;
 
-bool HasServings(std::string_view line) { return Contains(line, "Servings:"); }
-bool HasTitleOrKeywords(std::string_view line) {
-  return Contains(line, "Title:") || Contains(line, "Keywords:");
+// The three markers end in a colon: one search for it looks for all of them.
+bool HasServingsTitleOrKeywords(std::string_view line) {
+  return ContainsAnyByLast(line, {"Servings:", "Title:", "Keywords:"});
 }
 bool IsRecipeEnd(std::string_view line) { return StartsWith(line, "---End"); }
 bool IsRecipeBegin(std::string_view line) { return StartsWith(line, "---Begin"); }
 
 // An empty line, then "  Orig-" and the line as read: the source's own
 // servings, title and keywords, which the fixed header does not carry.
-void WriteOrigNote(FirstPass& pass, std::string& line) {
+void WriteOrigNote(FirstPass& pass, std::string_view& line) {
   pass.Write("\n");
   pass.Write(kNotePrefix);
   pass.Write(line);
 }
 
-void WriteEnd(FirstPass& pass, std::string&) {
+void WriteEnd(FirstPass& pass, std::string_view&) {
   WriteMMEnd(pass);
   begun = false;
 }
 
 // A begin line met inside a recipe that has not ended writes only the header
 // and title lines, and reads no line after it.
-void WriteHeaderBlock(FirstPass& pass, std::string& line) {
+void WriteHeaderBlock(FirstPass& pass, std::string_view& line) {
   WriteMMHeader(pass);
   pass.Write("\n");
   pass.Write(szMMTitle.substr(0, 5));
@@ -51,8 +52,7 @@ void WriteHeaderBlock(FirstPass& pass, std::string& line) {
 }
 
 constexpr FirstPassRule kOtherRules[] = {
-    {HasServings, WriteOrigNote},
-    {HasTitleOrKeywords, WriteOrigNote},
+    {HasServingsTitleOrKeywords, WriteOrigNote},
     {IsRecipeEnd, WriteEnd},
     {IsRecipeBegin, WriteHeaderBlock},
 };

@@ -15,7 +15,7 @@ bool IsRecipeEnd(std::string_view line) { return StartsWith(line, "--- "); }
 // The title line's first six characters ("%%%%% ") are not part of the title.
 constexpr size_t kTitleFrom = 6;
 
-void WriteStartBlock(FirstPass& pass, std::string& line) {
+void WriteStartBlock(FirstPass& pass, std::string_view& line) {
   WriteMMHeader(pass);
   pass.Write("\n");
   ReadNextLine(pass, line);

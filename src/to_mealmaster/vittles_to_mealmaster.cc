@@ -56,7 +56,7 @@ void KeepAsNote(std::string_view line, std::string_view bookkeeping = {}) {
   if (!notes.ends_with('\n')) notes += '\n';
 }
 
-void WriteHeaderBlock(FirstPass& pass, std::string& line) {
+void WriteHeaderBlock(FirstPass& pass, std::string_view& line) {
   // A recipe without its end line is closed by the next header.
   if (recipe_open) WriteMMEnd(pass);
   recipe_open = true;
@@ -80,7 +80,7 @@ void WriteHeaderBlock(FirstPass& pass, std::string& line) {
   DropNextLineIfItHoldsNoWord(pass, line);
 }
 
-void WriteEnd(FirstPass& pass, std::string&) {
+void WriteEnd(FirstPass& pass, std::string_view&) {
   WriteMMEnd(pass);
   recipe_open = false;
 }

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include "lists/reference_lists.h"
+#include "recipe/line_corpus.h"
 #include "to_mealmaster/mealmaster_rewrite.h"
 
 namespace {
@@ -43,10 +44,12 @@ void InstallLists() {
 }
 
 // The whole-line form, and the form for a line of one read, which must agree
-// on every line that fits a read.
+// on every line that fits a read; the form that hands out a view agrees on
+// every line.
 std::string Rewrite(const std::string& text) {
   std::string whole = text;
   RewriteMealMasterIngredient(&whole);
+  EXPECT_EQ(std::string(RewrittenMealMasterIngredient(text)), whole) << "the view of '" << text << "'";
   if (text.size() <= Line::kReadLimit) {
     Line line;
     line.Assign(text);
@@ -329,6 +332,36 @@ TEST_P(MealMasterIngredientLines, AppendsTheLineAsMealMasterWritesIt) {
   std::string out = "before\n";
   AppendMealMasterIngredientLines(GetParam().line, &out);
   EXPECT_EQ(out, "before\n" + GetParam().written);
+  if (FitsOneIngredientLine(GetParam().line)) EXPECT_EQ(GetParam().written, GetParam().line);
+}
+
+TEST(MealMasterIngredientLines, ALineOfFortyColumnsOrFewerFitsOneLine) {
+  EXPECT_TRUE(FitsOneIngredientLine(""));
+  EXPECT_TRUE(FitsOneIngredientLine("\n"));
+  EXPECT_TRUE(FitsOneIngredientLine(std::string(40, 'x')));
+  EXPECT_TRUE(FitsOneIngredientLine(std::string(40, 'x') + "\n"));
+  EXPECT_FALSE(FitsOneIngredientLine(std::string(41, 'x')));
+  EXPECT_FALSE(FitsOneIngredientLine(std::string(40, 'x') + "\n\n"));
+  EXPECT_FALSE(FitsOneIngredientLine(std::string(41, ' ') + "\n"));
+}
+
+// Every line that fits one line, of the real, bundled and generated recipes
+// and of lines made around the column limit, is appended exactly as it is.
+TEST(MealMasterIngredientLines, ALineThatFitsOneLineIsAppendedAsItIs) {
+  std::vector<std::string> lines = line_corpus::Lines({"      1 c   flour, sifted twice"});
+  for (size_t length = 0; length <= 44; ++length) {
+    lines.push_back("      1 c   " + std::string(length, 'x'));
+    lines.push_back("      1 c   " + std::string(length / 2, 'x') + " " + std::string(length / 2, 'y'));
+    lines.push_back(std::string(length, ' ') + "\n");
+  }
+  for (const std::string& line : lines) {
+    for (const std::string& form : {line, line + "\n"}) {
+      if (!FitsOneIngredientLine(form)) continue;
+      std::string out;
+      AppendMealMasterIngredientLines(form, &out);
+      EXPECT_EQ(out, form);
+    }
+  }
 }
 
 const std::string kMark = Blanks(11) + "-";

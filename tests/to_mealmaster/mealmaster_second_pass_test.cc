@@ -80,6 +80,10 @@ INSTANTIATE_TEST_SUITE_P(
         SecondPassCase{"SeventyDashesOutsideABlockBecomeTheEndLine",
                        kH + "Serve hot.\n" + std::string(70, '-') + "+--\n",
                        kH + "  Serve hot.\n" + kE},
+        // The section label's marker takes the line before the end line's test.
+        SecondPassCase{"SeventyDashesAndFiveEqualsSignsOutsideABlockAreASectionLabel",
+                       kH + "Serve hot.\n" + std::string(70, '-') + "=====\n" + kE,
+                       kH + "  Serve hot.\n" + kE},
         SecondPassCase{"SeventyDashesWithTextAfterAreASubHeading",
                        kH + "Serve hot.\n" + std::string(70, '-') + "+-- x\n" + kE,
                        kH + "  Serve hot.\n\n" + kDashes36 + " x\n" + kE},
