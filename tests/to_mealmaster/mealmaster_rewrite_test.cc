@@ -332,7 +332,9 @@ TEST_P(MealMasterIngredientLines, AppendsTheLineAsMealMasterWritesIt) {
   std::string out = "before\n";
   AppendMealMasterIngredientLines(GetParam().line, &out);
   EXPECT_EQ(out, "before\n" + GetParam().written);
-  if (FitsOneIngredientLine(GetParam().line)) EXPECT_EQ(GetParam().written, GetParam().line);
+  if (FitsOneIngredientLine(GetParam().line)) {
+    EXPECT_EQ(GetParam().written, GetParam().line);
+  }
 }
 
 TEST(MealMasterIngredientLines, ALineOfFortyColumnsOrFewerFitsOneLine) {
