@@ -22,8 +22,6 @@ namespace {
 constexpr size_t kReadBlock = 1 << 16;
 constexpr size_t kWriteBlock = 1 << 17;
 constexpr char kCtrlZ = 0x1A;
-// Texts up to this length are written without a library call.
-constexpr size_t kShortText = 8;
 
 }  // namespace
 
@@ -446,17 +444,10 @@ void DosFile::Flush() {
   CutStaleTail();
 }
 
-void DosFile::Write(std::string_view text) {
+void DosFile::WriteAny(std::string_view text) {
   if (mode_ != Mode::kWrite || fd_ < 0) return;
-  // A line end or an indent alone is copied byte by byte: for so few bytes
-  // that costs less than the two library calls below.
   if (text.size() <= kShortText && block_size_ - end_ >= 2 * kShortText) {
-    char* out = buffer_.get() + end_;
-    for (char c : text) {
-      if (c == '\n') *out++ = '\r';
-      *out++ = c;
-    }
-    end_ = static_cast<size_t>(out - buffer_.get());
+    WriteShort(text);
     return;
   }
   WriteRuns(text);

@@ -62,7 +62,16 @@ class DosFile {
   // first read.
   void SkipByteOrderMark();
 
-  void Write(std::string_view text);
+  void Write(std::string_view text) {
+    // A line end or an indent alone is copied byte by byte, here: for so few
+    // bytes a call costs more than the copy.
+    if (text.size() <= kShortText && mode_ == Mode::kWrite && fd_ >= 0 &&
+        block_size_ - end_ >= 2 * kShortText) {
+      WriteShort(text);
+      return;
+    }
+    WriteAny(text);
+  }
   // Writes a line as a read delivered it: text whose only line feed, if it
   // has one, is its last character. It is the same as Write for such text,
   // without the search for line feeds inside it.
@@ -110,6 +119,18 @@ class DosFile {
   // The next piece of the line being read, at most `room` characters; false
   // at the end of the file.
   bool NextPiece(size_t room, Piece& piece);
+  // Texts up to this length are written without a library call.
+  static constexpr size_t kShortText = 8;
+  // A short text, with room for it in the block.
+  void WriteShort(std::string_view text) {
+    char* out = buffer_.get() + end_;
+    for (char c : text) {
+      if (c == '\n') *out++ = '\r';
+      *out++ = c;
+    }
+    end_ = static_cast<size_t>(out - buffer_.get());
+  }
+  void WriteAny(std::string_view text);
   // Writes `text` run by run, each up to a line feed that becomes CR LF.
   void WriteRuns(std::string_view text);
   void WriteFailed(int error);
