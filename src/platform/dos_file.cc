@@ -357,31 +357,14 @@ bool DosFile::GatherWholeLine(std::string& line, size_t limit) {
   return !line.empty();
 }
 
-// The line is handed out where it lies, without a copy; a CR LF pair
-// becomes its line feed by the carriage return's being overwritten in the
-// block, which no later read looks at again.
-bool DosFile::ReadWholeLineView(std::string_view& line, std::string& spare, size_t limit) {
-  if (mode_ == Mode::kRead && fd_ >= 0 && (begin_ < end_ || Fill())) {
-    char* start = buffer_.get() + begin_;
-    size_t available = end_ - begin_;
-    size_t window = available < limit + 1 ? available : limit + 1;
-    char* newline = FindByte(start, '\n', window);
-    if (newline != nullptr) {
-      size_t before = static_cast<size_t>(newline - start);
-      if (before > 0 && newline[-1] == '\r') {
-        newline[-1] = '\n';
-        line = std::string_view(start, before);
-        begin_ += before + 1;
-        return true;
-      }
-      if (before < limit) {
-        line = std::string_view(start, before + 1);
-        begin_ += before + 1;
-        return true;
-      }
-    }
+// The block was used up, or the line runs past it or past the limit, or the
+// file ends.
+bool DosFile::ReadWholeLineViewBeyondBlock(std::string_view& line, std::string& spare,
+                                           size_t limit) {
+  if (mode_ == Mode::kRead && fd_ >= 0 && begin_ == end_ && Fill() &&
+      TakeLineInBlock(line, limit)) {
+    return true;
   }
-  // A line that runs past the block or past the limit, or the end of the file.
   bool got = GatherWholeLine(spare, limit);
   line = spare;
   return got;

@@ -14,6 +14,7 @@
 #include <string_view>
 
 #include "platform/block_transfer.h"
+#include "platform/find_byte.h"
 #include "platform/line.h"
 
 class DosFile {
@@ -55,7 +56,12 @@ class DosFile {
   // of this file: into the block itself when the whole line lies in it, else
   // into `spare`, where the line is put together.
   bool ReadWholeLineView(std::string_view& line, std::string& spare,
-                         size_t limit = kWholeLineLimit);
+                         size_t limit = kWholeLineLimit) {
+    if (mode_ == Mode::kRead && fd_ >= 0 && begin_ < end_ && TakeLineInBlock(line, limit)) {
+      return true;
+    }
+    return ReadWholeLineViewBeyondBlock(line, spare, limit);
+  }
   // True once a read has met the end of the file.
   bool AtEnd() const { return at_end_; }
   // Skips a UTF-8 byte-order mark that opens the file; call before the
@@ -106,6 +112,29 @@ class DosFile {
   };
 
   bool Fill();
+  // The next line where it lies in the block, without a copy, when the block
+  // holds all of it within `limit`; a CR LF pair becomes its line feed by the
+  // carriage return's being overwritten in the block, which no later read
+  // looks at again. False, with nothing taken, otherwise.
+  bool TakeLineInBlock(std::string_view& line, size_t limit) {
+    char* start = buffer_.get() + begin_;
+    size_t available = end_ - begin_;
+    size_t window = available < limit + 1 ? available : limit + 1;
+    char* newline = FindByte(start, '\n', window);
+    if (newline == nullptr) return false;
+    size_t before = static_cast<size_t>(newline - start);
+    if (before > 0 && newline[-1] == '\r') {
+      newline[-1] = '\n';
+      line = std::string_view(start, before);
+    } else if (before < limit) {
+      line = std::string_view(start, before + 1);
+    } else {
+      return false;
+    }
+    begin_ += before + 1;
+    return true;
+  }
+  bool ReadWholeLineViewBeyondBlock(std::string_view& line, std::string& spare, size_t limit);
   // Starts the read of the next block into the spare one.
   void StartRead();
   // Hands the block filled so far to the system and goes on in the spare one.
