@@ -459,22 +459,6 @@ void DosFile::WriteRuns(std::string_view text) {
   }
 }
 
-void DosFile::WriteLine(std::string_view line) {
-  if (mode_ != Mode::kWrite || fd_ < 0) return;
-  bool line_end = line.ends_with('\n');
-  size_t text = line.size() - (line_end ? 1 : 0);
-  // Near the end of the block the general path cuts the line where it must.
-  if (block_size_ - end_ < text + 2) {
-    Write(line);
-    return;
-  }
-  std::memcpy(buffer_.get() + end_, line.data(), text);
-  end_ += text;
-  if (line_end) {
-    buffer_[end_++] = '\r';
-    buffer_[end_++] = '\n';
-  }
-}
 
 bool DosFile::Close() {
   if (fd_ < 0) return !write_failed_;

@@ -9,6 +9,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -81,7 +82,21 @@ class DosFile {
   // Writes a line as a read delivered it: text whose only line feed, if it
   // has one, is its last character. It is the same as Write for such text,
   // without the search for line feeds inside it.
-  void WriteLine(std::string_view line);
+  void WriteLine(std::string_view line) {
+    bool line_end = line.ends_with('\n');
+    size_t text = line.size() - (line_end ? 1 : 0);
+    // Near the end of the block the general path cuts the line where it must.
+    if (mode_ != Mode::kWrite || fd_ < 0 || block_size_ - end_ < text + 2) {
+      WriteAny(line);
+      return;
+    }
+    std::memcpy(buffer_.get() + end_, line.data(), text);
+    end_ += text;
+    if (line_end) {
+      buffer_[end_++] = '\r';
+      buffer_[end_++] = '\n';
+    }
+  }
   // Hands what is buffered to the system now and waits until the system has
   // it; the file then ends where the text written to it ends. A failure is
   // recorded for Close.
