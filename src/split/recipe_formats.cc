@@ -3,17 +3,16 @@
 #include <cerrno>
 #include <string>
 
-#include "platform/console.h"
 #include "platform/fatal.h"
 
 namespace {
 
-bool IsLarderlyStart(std::string_view line) { return StartsWith(line, "-Begin"); }
-bool IsCompuChefStart(std::string_view line) { return StartsWith(line, "    **********"); }
-bool IsMrsStart(std::string_view line) { return StartsWith(line, "MRS: MASTER"); }
-bool IsVittlesStart(std::string_view line) { return StartsWith(line, "=====< RECIPE "); }
-bool IsOtherStart(std::string_view line) { return StartsWith(line, "---Begin"); }
-bool IsTabuletStart(std::string_view line) { return StartsWith(line, "%%%%%%%%%%%%"); }
+bool IsLarderlyStart(std::string_view line) { return StartsWith(line, kLarderlyStart); }
+bool IsCompuChefStart(std::string_view line) { return StartsWith(line, kCompuChefStart); }
+bool IsMrsStart(std::string_view line) { return StartsWith(line, kMrsStart); }
+bool IsVittlesStart(std::string_view line) { return StartsWith(line, kVittlesStart); }
+bool IsOtherStart(std::string_view line) { return StartsWith(line, kOtherStart); }
+bool IsTabuletStart(std::string_view line) { return StartsWith(line, kTabuletStart); }
 // The extracted layout names itself anywhere in its start line; today's
 // headers begin with their frame.
 bool IsMealMasterStart(std::string_view line) {
@@ -85,19 +84,13 @@ void StartInputScan() {
   iInputEndRead = 0;
 }
 
-bool ReadInputLine(Line* line) {
-  bool delivered = fpInput->ReadLine(*line);
-  ++iInputLine;
-  ConsoleProgress(iInputLine);
-  if (!delivered) {
-    iInputLineOpen = 0;
-    return false;
+RecipeFormatId StartFormatFrom(std::string_view line, int first) {
+  if (line.size() < kShortestStart) return kFormatCount;
+  // The prefix tests that fail leave only Meal-Master's to try.
+  if (RecipeFormatId prefix = PrefixStartFormat(line); prefix != kFormatCount && prefix >= first) {
+    return prefix;
   }
-  iInputContinues = iInputLineOpen;
-  if (!iInputContinues) ++iInputWholeLine;
-  // A shorter piece without a line end is the end of the input.
-  iInputLineOpen = line->length >= Line::kReadLimit && line->text[line->length - 1] != '\n';
-  return true;
+  return first <= kMealMaster && IsMealMasterStart(line) ? kMealMaster : kFormatCount;
 }
 
 void TakeRestOfLine(Line* line, DosFile* copy_to) {

@@ -4,9 +4,11 @@
 #define RECXLATE_SPLIT_RECIPE_FORMATS_H_
 
 #include <cstdint>
+#include <cstring>
 #include <memory>
 #include <string_view>
 
+#include "platform/console.h"
 #include "platform/dos_file.h"
 #include "platform/line.h"
 
@@ -31,6 +33,45 @@ struct RecipeFormat {
 
 extern const RecipeFormat kRecipeFormats[kFormatCount];
 
+// What the start lines of the first six formats begin with. Their first two
+// characters tell them apart, so no line starts with two of them.
+inline constexpr std::string_view kLarderlyStart = "-Begin";
+inline constexpr std::string_view kCompuChefStart = "    **********";
+inline constexpr std::string_view kMrsStart = "MRS: MASTER";
+inline constexpr std::string_view kVittlesStart = "=====< RECIPE ";
+inline constexpr std::string_view kOtherStart = "---Begin";
+inline constexpr std::string_view kTabuletStart = "%%%%%%%%%%%%";
+// The shortest of them: a shorter line starts no recipe of any format, as
+// "Recipe Ext" and a Meal-Master header are longer still.
+inline constexpr size_t kShortestStart = kLarderlyStart.size();
+
+// The one of the first six formats whose start marker the line begins with;
+// kFormatCount when none. Its first character decides most lines at once.
+inline RecipeFormatId PrefixStartFormat(std::string_view line) {
+  if (line.size() < kShortestStart) return kFormatCount;
+  switch (line[0]) {
+    case '-':
+      if (line[1] == 'B') return line.starts_with(kLarderlyStart) ? kLarderly : kFormatCount;
+      return line.starts_with(kOtherStart) ? kOther : kFormatCount;
+    case ' ':
+      return line.starts_with(kCompuChefStart) ? kCompuChef : kFormatCount;
+    case 'M':
+      return line.starts_with(kMrsStart) ? kMrs : kFormatCount;
+    case '=':
+      return line.starts_with(kVittlesStart) ? kVittles : kFormatCount;
+    case '%':
+      return line.starts_with(kTabuletStart) ? kTabulet : kFormatCount;
+    default:
+      return kFormatCount;
+  }
+}
+
+// The first format, from `first` on in the order of the start tests, whose
+// start test the line passes; kFormatCount when none does. The same answer
+// as trying kRecipeFormats[f].is_start in turn, with one look at the first
+// character instead of six tests.
+RecipeFormatId StartFormatFrom(std::string_view line, int first);
+
 // A header of the Meal-Master files written today: five dashes or five
 // capital M's, and "Meal-Master" in any letter case further on.
 bool IsMealMasterHeader(std::string_view line);
@@ -49,17 +90,26 @@ inline bool StartsWith(std::string_view line, std::string_view marker) {
 }
 // A marker that begins with blanks ("    DIRECTIONS") is looked for by its
 // first other character: a search for the blank would stop, and compare, at
-// every blank of the line.
+// every blank of the line. Inline, so that a marker given as a literal is
+// compared with its length known: a few loads, not a library call.
 inline bool Contains(std::string_view line, std::string_view marker) {
   size_t blanks = 0;
   while (blanks < marker.size() && marker[blanks] == ' ') ++blanks;
-  if (blanks == 0 || blanks == marker.size()) return line.find(marker) != std::string_view::npos;
+  if (blanks == marker.size()) return line.find(marker) != std::string_view::npos;
+  if (line.size() < marker.size()) return false;
   const std::string_view rest = marker.substr(blanks);
-  for (size_t at = line.find(rest, blanks); at != std::string_view::npos;
-       at = line.find(rest, at + 1)) {
-    size_t k = 0;
-    while (k < blanks && line[at - blanks + k] == ' ') ++k;
-    if (k == blanks) return true;
+  const char* at = line.data() + blanks;
+  // The last place where the rest of the marker fits.
+  const char* const last = line.data() + (line.size() - rest.size());
+  while (at <= last) {
+    at = static_cast<const char*>(std::memchr(at, rest[0], static_cast<size_t>(last - at) + 1));
+    if (at == nullptr) return false;
+    if (std::memcmp(at + 1, rest.data() + 1, rest.size() - 1) == 0) {
+      size_t k = 0;
+      while (k < blanks && *(at - blanks + k) == ' ') ++k;
+      if (k == blanks) return true;
+    }
+    ++at;
   }
   return false;
 }
@@ -95,7 +145,20 @@ void StartInputScan();
 
 // Reads the next input line into `line` (not cleared first), counts the read
 // and shows the progress line. False when the read met the end of the input.
-bool ReadInputLine(Line* line);
+// Inline: every line of the input comes through here.
+inline bool ReadInputLine(Line* line) {
+  const bool delivered = fpInput->ReadLine(*line);
+  ConsoleProgress(++iInputLine);
+  if (!delivered) {
+    iInputLineOpen = 0;
+    return false;
+  }
+  iInputContinues = iInputLineOpen;
+  if (!iInputContinues) ++iInputWholeLine;
+  // A shorter piece without a line end is the end of the input.
+  iInputLineOpen = line->length >= Line::kReadLimit && line->text[line->length - 1] != '\n';
+  return true;
+}
 
 // Reads the rest of the line whose first piece is in `line`, when it goes on
 // past that piece, and writes it to `copy_to` (nowhere when null: the line
