@@ -17,7 +17,7 @@ std::string RecipeAt(RecipeFormatId format, int64_t line) {
 
 }  // namespace
 
-RecipeFormatId AnchoredStartFormat(std::string_view line) {
+RecipeFormatId AnchoredStartFormatOfCandidate(std::string_view line) {
   // The six prefix tests are the scan's own, in its order.
   if (RecipeFormatId prefix = PrefixStartFormat(line); prefix != kFormatCount) return prefix;
   if (line.size() >= kShortestStart && (line[0] == '-' || line[0] == 'M') &&

@@ -20,7 +20,12 @@ inline constexpr int kStartLineHandedBack = 1;
 // the line alone: the six prefix tests of the scan, the first 31 characters
 // of `szMMHeader`, or a header of today's Meal-Master files. kFormatCount for
 // any other line: a "Recipe Ext" in the middle of a line ends nothing.
-RecipeFormatId AnchoredStartFormat(std::string_view line);
+// Every line of every recipe passes here: its first character puts most
+// lines aside inline, before the tests are called.
+RecipeFormatId AnchoredStartFormatOfCandidate(std::string_view line);
+inline RecipeFormatId AnchoredStartFormat(std::string_view line) {
+  return BeginsLikeAStartLine(line) ? AnchoredStartFormatOfCandidate(line) : kFormatCount;
+}
 
 // A line that holds "Title:" after nothing but blanks.
 bool IsTitleLine(std::string_view line);

@@ -3,6 +3,7 @@
 #ifndef RECXLATE_SPLIT_RECIPE_FORMATS_H_
 #define RECXLATE_SPLIT_RECIPE_FORMATS_H_
 
+#include <array>
 #include <cstdint>
 #include <cstring>
 #include <memory>
@@ -44,6 +45,18 @@ inline constexpr std::string_view kTabuletStart = "%%%%%%%%%%%%";
 // The shortest of them: a shorter line starts no recipe of any format, as
 // "Recipe Ext" and a Meal-Master header are longer still.
 inline constexpr size_t kShortestStart = kLarderlyStart.size();
+
+// A line that begins with none of the first characters of those markers and
+// of today's Meal-Master headers ('-', ' ', 'M', '=', '%') can start a recipe
+// only by holding "Recipe Ext". A look-up in a table of the 256 byte values.
+inline constexpr std::array<bool, 256> kStartMarkerFirst = [] {
+  std::array<bool, 256> first{};
+  for (char c : {'-', ' ', 'M', '=', '%'}) first[static_cast<unsigned char>(c)] = true;
+  return first;
+}();
+inline bool BeginsLikeAStartLine(std::string_view line) {
+  return line.size() >= kShortestStart && kStartMarkerFirst[static_cast<unsigned char>(line[0])];
+}
 
 // The one of the first six formats whose start marker the line begins with;
 // kFormatCount when none. Its first character decides most lines at once.
