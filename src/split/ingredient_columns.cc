@@ -1,13 +1,12 @@
 #include "split/ingredient_columns.h"
 
+#include <cstring>
+
 namespace {
 
 constexpr size_t kAmountWidth = 7;
 constexpr size_t kUnitAt = 8;
 constexpr size_t kTextAt = 11;
-
-// The character at `at`, a blank past the end: halves are blank-padded.
-char At(std::string_view text, size_t at) { return at < text.size() ? text[at] : ' '; }
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 bool IsLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
@@ -25,31 +24,39 @@ bool IsBlank(std::string_view text) { return WithoutTrailingBlanks(text).empty()
 
 }  // namespace
 
+// The columns up to the text's first are looked at; a shorter half counts as
+// padded with blanks. A half of blanks alone fails as it must: it has no
+// digit for an amount, and a blank where the text of a continuation begins.
 bool IsIngredientHalf(std::string_view half) {
-  if (IsBlank(half)) return false;
-  bool has_amount = false;
-  for (size_t i = 0; i < kAmountWidth; ++i) {
-    char c = At(half, i);
-    if (!IsAmountCharacter(c)) return false;
-    has_amount = has_amount || IsDigit(c);
+  char padded[kTextAt + 1];
+  const char* c = half.data();
+  if (half.size() <= kTextAt) {
+    std::memset(padded, ' ', sizeof padded);
+    if (!half.empty()) std::memcpy(padded, half.data(), half.size());
+    c = padded;
   }
-  if (At(half, kAmountWidth) != ' ' || At(half, kTextAt - 1) != ' ') return false;
-  char unit[2] = {At(half, kUnitAt), At(half, kUnitAt + 1)};
-  for (char c : unit) {
-    if (c != ' ' && !IsLetter(c)) return false;
+  bool has_amount = false;
+  bool blank_amount = true;
+  for (size_t i = 0; i < kAmountWidth; ++i) {
+    if (!IsAmountCharacter(c[i])) return false;
+    has_amount = has_amount || IsDigit(c[i]);
+    blank_amount = blank_amount && c[i] == ' ';
+  }
+  if (c[kAmountWidth] != ' ' || c[kTextAt - 1] != ' ') return false;
+  for (size_t i = kUnitAt; i < kUnitAt + 2; ++i) {
+    if (c[i] != ' ' && !IsLetter(c[i])) return false;
   }
   if (has_amount) return true;
   // No amount: no unit either, and the text (or the "-" that continues one)
   // right at its column.
-  bool blank_amount = half.substr(0, kAmountWidth).find_first_not_of(' ') == std::string_view::npos;
-  return blank_amount && unit[0] == ' ' && unit[1] == ' ' && At(half, kTextAt) != ' ';
+  return blank_amount && c[kUnitAt] == ' ' && c[kUnitAt + 1] == ' ' && c[kTextAt] != ' ';
 }
 
 bool IsTwoColumnLine(std::string_view line) {
   if (line.size() <= kRightHalfStart || line[kLeftHalfWidth] != ' ') return false;
   std::string_view left = line.substr(0, kLeftHalfWidth);
   return IsIngredientHalf(line.substr(kRightHalfStart)) &&
-         (IsBlank(left) || IsIngredientHalf(left));
+         (IsIngredientHalf(left) || IsBlank(left));
 }
 
 bool IsIngredientLine(std::string_view line) {

@@ -7,6 +7,7 @@
 #include "split/mealmaster_today.h"
 
 #include <string>
+#include <vector>
 
 #include "recipe/fixed_lines.h"
 #include "recipe/sub_heading.h"
@@ -39,6 +40,8 @@ struct Recipe {
 std::string whole_line;
 std::string block;
 bool block_has_two_columns = false;
+// For each line of a two-column block, whether it has two columns.
+std::vector<bool> line_has_two_columns;
 
 std::string_view WithoutLineEnd(std::string_view line) {
   return line.ends_with('\n') ? line.substr(0, line.size() - 1) : line;
@@ -110,19 +113,24 @@ void WriteBlock(DosFile& out) {
   if (!block_has_two_columns) {
     out.Write(block);
   } else {
+    // Which lines have two columns is found once, in the pass of the left.
+    line_has_two_columns.clear();
     std::string_view lines = block;
     for (int column = 0; column < 2; ++column) {
-      for (size_t at = 0; at < lines.size();) {
+      size_t index = 0;
+      for (size_t at = 0; at < lines.size(); ++index) {
         size_t end = lines.find('\n', at);
         if (end == std::string_view::npos) end = lines.size();
         std::string_view line = lines.substr(at, end - at);
         at = end + 1;
-        bool two = IsTwoColumnLine(line);
+        if (column == 0) line_has_two_columns.push_back(IsTwoColumnLine(line));
+        bool two = line_has_two_columns[index];
         std::string_view half = column == 0 ? (two ? LeftHalf(line) : WithoutTrailingBlanks(line))
                                             : (two ? RightHalf(line) : std::string_view());
         if (half.empty()) continue;
-        out.Write(half);
-        out.Write("\n");
+        // The half holds no line feed: written as the line it is, then its end.
+        out.WriteLine(half);
+        out.WriteLine("\n");
       }
     }
   }

@@ -1,5 +1,6 @@
 // The scan's quick tests (the start tests decided at the first character,
-// the anchored start test, Contains) give the answers of plain versions
+// the anchored start test, Contains, the ingredient column tests) give the
+// answers of plain versions
 // written from the markers alone, on every line of the bundled recipe
 // files, on lines put together from markers and their near misses, and on
 // every marker with one character changed or cut short.
@@ -15,6 +16,7 @@
 
 #include "recipe/fixed_lines.h"
 #include "split/cut_off.h"
+#include "split/ingredient_columns.h"
 #include "split/recipe_formats.h"
 
 namespace {
@@ -63,6 +65,72 @@ int PlainAnchoredStartFormat(std::string_view line) {
     return kMealMaster;
   }
   return kFormatCount;
+}
+
+// The ingredient half as first written: each column looked at through a
+// bounds test, and the blank half put aside first.
+char PlainAt(std::string_view text, size_t at) { return at < text.size() ? text[at] : ' '; }
+bool PlainIsBlank(std::string_view text) {
+  return text.find_first_not_of(' ') == std::string_view::npos;
+}
+bool PlainIngredientHalf(std::string_view half) {
+  if (PlainIsBlank(half)) return false;
+  auto digit = [](char c) { return c >= '0' && c <= '9'; };
+  bool has_amount = false;
+  for (size_t i = 0; i < 7; ++i) {
+    char c = PlainAt(half, i);
+    if (!digit(c) && c != ' ' && c != '/' && c != '.' && c != '-') return false;
+    has_amount = has_amount || digit(c);
+  }
+  if (PlainAt(half, 7) != ' ' || PlainAt(half, 10) != ' ') return false;
+  for (size_t i = 8; i < 10; ++i) {
+    char c = PlainAt(half, i);
+    if (c != ' ' && !((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'))) return false;
+  }
+  if (has_amount) return true;
+  return PlainIsBlank(half.substr(0, 7)) && PlainAt(half, 8) == ' ' && PlainAt(half, 9) == ' ' &&
+         PlainAt(half, 11) != ' ';
+}
+bool PlainTwoColumnLine(std::string_view line) {
+  if (line.size() <= 41 || line[40] != ' ') return false;
+  std::string_view left = line.substr(0, 40);
+  return PlainIngredientHalf(line.substr(41)) && (PlainIsBlank(left) || PlainIngredientHalf(left));
+}
+bool PlainIngredientLine(std::string_view line) {
+  return PlainIngredientHalf(line.substr(0, 40)) || PlainTwoColumnLine(line);
+}
+
+// Halves made of what each column may or nearly may hold, of every length
+// up to past the text's column, alone and as both columns of a line.
+std::vector<std::string> IngredientLike(int count) {
+  const std::string amount = "0123456789 /.-x\t";
+  const std::string unit = " acTz1-@[`{";
+  const std::string text(" -atX\0", 6);
+  std::mt19937 random(41);
+  auto pick = [&](const std::string& from) {
+    return from[std::uniform_int_distribution<size_t>(0, from.size() - 1)(random)];
+  };
+  auto half = [&]() {
+    std::string h;
+    size_t length = std::uniform_int_distribution<size_t>(0, 16)(random);
+    bool blank_amount = std::uniform_int_distribution<int>(0, 3)(random) == 0;
+    for (size_t i = 0; i < length; ++i) {
+      if (i < 7) h += blank_amount ? ' ' : pick(amount);
+      else if (i == 7 || i == 10) h += std::uniform_int_distribution<int>(0, 9)(random) ? ' ' : 'q';
+      else if (i < 10) h += pick(unit);
+      else h += pick(text);
+    }
+    return h;
+  };
+  std::vector<std::string> lines;
+  for (int i = 0; i < count; ++i) {
+    std::string left = half();
+    lines.push_back(left);
+    left.resize(40, ' ');
+    lines.push_back(left + (std::uniform_int_distribution<int>(0, 9)(random) ? " " : "x") + half());
+    lines.push_back(std::string(41, ' ') + half());
+  }
+  return lines;
 }
 
 const std::vector<std::string> kMarkers = {
@@ -182,6 +250,24 @@ TEST(QuickTests, ContainsIsAPlainSearch) {
           << "[" << marker << "] in [" << line << "]";
     }
   }
+}
+
+TEST(QuickTests, IngredientColumnTestsAreThePlainOnes) {
+  std::vector<std::string> lines = AllLines();
+  std::vector<std::string> like = IngredientLike(30000);
+  lines.insert(lines.end(), like.begin(), like.end());
+  int ingredients = 0;
+  int two_columns = 0;
+  for (const std::string& line : lines) {
+    ASSERT_EQ(IsIngredientHalf(line), PlainIngredientHalf(line)) << "[" << line << "]";
+    ASSERT_EQ(IsTwoColumnLine(line), PlainTwoColumnLine(line)) << "[" << line << "]";
+    ASSERT_EQ(IsIngredientLine(line), PlainIngredientLine(line)) << "[" << line << "]";
+    ingredients += PlainIngredientHalf(line);
+    two_columns += PlainTwoColumnLine(line);
+  }
+  // Both answers come often enough to mean something.
+  EXPECT_GT(ingredients, 3000);
+  EXPECT_GT(two_columns, 3000);
 }
 
 }  // namespace
