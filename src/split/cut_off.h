@@ -24,7 +24,13 @@ inline constexpr int kStartLineHandedBack = 1;
 // lines aside inline, before the tests are called.
 RecipeFormatId AnchoredStartFormatOfCandidate(std::string_view line);
 inline RecipeFormatId AnchoredStartFormat(std::string_view line) {
-  return BeginsLikeAStartLine(line) ? AnchoredStartFormatOfCandidate(line) : kFormatCount;
+  if (!BeginsLikeAStartLine(line)) return kFormatCount;
+  // Of the lines that begin with a blank, only CompuChef's asterisks start
+  // one, and they begin in the fifth column: the indented lines of a
+  // CompuChef recipe are put aside here too.
+  static_assert(kShortestStart > 4 && kCompuChefStart.substr(0, 5) == "    *");
+  if (line[0] == ' ' && line[4] != '*') return kFormatCount;
+  return AnchoredStartFormatOfCandidate(line);
 }
 
 // A line that holds "Title:" after nothing but blanks.

@@ -21,21 +21,36 @@ bool IsMealMasterStart(std::string_view line) {
 
 char LowerCase(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
 
-// `lower` (in lower case) occurs in the line in any letter case.
-bool ContainsInAnyCase(std::string_view line, std::string_view lower) {
-  for (size_t at = 0; at + lower.size() <= line.size(); ++at) {
+// `lower` (in lower case) occurs in the line in any letter case. Its letter
+// at `key` is looked for with memchr, in both cases, so that the comparison
+// is made only where that letter stands: a line of dashes costs two calls.
+bool ContainsInAnyCase(std::string_view line, std::string_view lower, size_t key) {
+  if (line.size() < lower.size()) return false;
+  const char small = lower[key];
+  const char capital = static_cast<char>(small - 'a' + 'A');
+  // The key letter of the last place where `lower` fits.
+  const size_t last = line.size() - lower.size() + key;
+  size_t next_small = line.find(small, key);
+  size_t next_capital = line.find(capital, key);
+  for (;;) {
+    const size_t at = next_small < next_capital ? next_small : next_capital;
+    if (at == std::string_view::npos || at > last) return false;
     size_t k = 0;
-    while (k < lower.size() && LowerCase(line[at + k]) == lower[k]) ++k;
+    while (k < lower.size() && LowerCase(line[at - key + k]) == lower[k]) ++k;
     if (k == lower.size()) return true;
+    if (at == next_small) {
+      next_small = line.find(small, at + 1);
+    } else {
+      next_capital = line.find(capital, at + 1);
+    }
   }
-  return false;
 }
 
 }  // namespace
 
 bool IsMealMasterHeader(std::string_view line) {
   return (StartsWith(line, "-----") || StartsWith(line, "MMMMM")) &&
-         ContainsInAnyCase(line, "meal-master");
+         ContainsInAnyCase(line, "meal-master", 3);
 }
 
 const RecipeFormat kRecipeFormats[kFormatCount] = {
