@@ -1,5 +1,6 @@
 #include "split/ingredient_columns.h"
 
+#include <array>
 #include <cstring>
 
 namespace {
@@ -8,12 +9,21 @@ constexpr size_t kAmountWidth = 7;
 constexpr size_t kUnitAt = 8;
 constexpr size_t kTextAt = 11;
 
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
-bool IsLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
-// Amounts are whole numbers, fractions and mixed numbers ("1 1/2", ".5", "2-3").
-bool IsAmountCharacter(char c) {
-  return IsDigit(c) || c == ' ' || c == '/' || c == '.' || c == '-';
-}
+// What each byte may be in the columns of a half, looked up in one table.
+enum : unsigned char { kDigit = 1, kAmount = 2, kUnit = 4 };
+constexpr std::array<unsigned char, 256> kColumnClass = [] {
+  std::array<unsigned char, 256> classes{};
+  for (int c = '0'; c <= '9'; ++c) classes[c] = kDigit | kAmount;
+  // Amounts are whole numbers, fractions and mixed numbers ("1 1/2", ".5", "2-3").
+  for (char c : {' ', '/', '.', '-'}) classes[static_cast<unsigned char>(c)] |= kAmount;
+  // A unit is two letters, or blanks.
+  for (int c = 'a'; c <= 'z'; ++c) classes[c] |= kUnit;
+  for (int c = 'A'; c <= 'Z'; ++c) classes[c] |= kUnit;
+  classes[' '] |= kUnit;
+  return classes;
+}();
+
+unsigned char ClassOf(char c) { return kColumnClass[static_cast<unsigned char>(c)]; }
 
 std::string_view WithoutTrailingBlanks(std::string_view text) {
   size_t end = text.find_last_not_of(' ');
@@ -35,18 +45,19 @@ bool IsIngredientHalf(std::string_view half) {
     if (!half.empty()) std::memcpy(padded, half.data(), half.size());
     c = padded;
   }
-  bool has_amount = false;
+  unsigned char all = kAmount;
+  unsigned char any = 0;
   bool blank_amount = true;
   for (size_t i = 0; i < kAmountWidth; ++i) {
-    if (!IsAmountCharacter(c[i])) return false;
-    has_amount = has_amount || IsDigit(c[i]);
+    const unsigned char class_of = ClassOf(c[i]);
+    all &= class_of;
+    any |= class_of;
     blank_amount = blank_amount && c[i] == ' ';
   }
+  if (!(all & kAmount)) return false;
   if (c[kAmountWidth] != ' ' || c[kTextAt - 1] != ' ') return false;
-  for (size_t i = kUnitAt; i < kUnitAt + 2; ++i) {
-    if (c[i] != ' ' && !IsLetter(c[i])) return false;
-  }
-  if (has_amount) return true;
+  if (!(ClassOf(c[kUnitAt]) & ClassOf(c[kUnitAt + 1]) & kUnit)) return false;
+  if (any & kDigit) return true;
   // No amount: no unit either, and the text (or the "-" that continues one)
   // right at its column.
   return blank_amount && c[kUnitAt] == ' ' && c[kUnitAt + 1] == ' ' && c[kTextAt] != ' ';

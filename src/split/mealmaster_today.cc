@@ -239,15 +239,20 @@ int SplitTodaysMealMasterRecipe(Line* line) {
       WarnCutOffByStart(kMealMaster, start_line, next, iInputWholeLine);
       return kStartLineHandedBack;
     }
-    whole_line.assign(line->view());
+    // Nearly every line is whole in its one read and is taken from the buffer.
+    std::string_view whole = line->view();
     bool input_ended = false;
-    while (iInputLineOpen && whole_line.size() < kWholeLineLimit) {
-      line->Clear();
-      if (!ReadInputLine(line)) {
-        input_ended = true;
-        break;
+    if (iInputLineOpen) {
+      whole_line.assign(whole);
+      while (iInputLineOpen && whole_line.size() < kWholeLineLimit) {
+        line->Clear();
+        if (!ReadInputLine(line)) {
+          input_ended = true;
+          break;
+        }
+        whole_line.append(line->view());
       }
-      whole_line.append(line->view());
+      whole = whole_line;
     }
     if (iInputLineOpen) {
       // Longer than any line of the frame: copied unchanged, as it comes.
@@ -262,7 +267,7 @@ int SplitTodaysMealMasterRecipe(Line* line) {
         }
         out.WriteLine(line->view());
       }
-    } else if (TakeLine(recipe, whole_line)) {
+    } else if (TakeLine(recipe, whole)) {
       // The read that met the end came after the end line: the scan's last.
       if (input_ended) iInputEndRead = 1;
       return 0;
