@@ -1,7 +1,6 @@
 #include "split/ingredient_columns.h"
 
 #include <array>
-#include <cstring>
 
 namespace {
 
@@ -32,35 +31,40 @@ std::string_view WithoutTrailingBlanks(std::string_view text) {
 
 bool IsBlank(std::string_view text) { return WithoutTrailingBlanks(text).empty(); }
 
-}  // namespace
-
-// The columns up to the text's first are looked at; a shorter half counts as
-// padded with blanks. A half of blanks alone fails as it must: it has no
-// digit for an amount, and a blank where the text of a continuation begins.
-bool IsIngredientHalf(std::string_view half) {
-  char padded[kTextAt + 1];
-  const char* c = half.data();
-  if (half.size() <= kTextAt) {
-    std::memset(padded, ' ', sizeof padded);
-    if (!half.empty()) std::memcpy(padded, half.data(), half.size());
-    c = padded;
-  }
+// The columns up to the text's first are looked at through `at`, which
+// gives a blank past the end of a shorter half. A half of blanks alone fails
+// as it must: it has no digit for an amount, and a blank where the text of a
+// continuation begins.
+template <typename At>
+bool HasIngredientColumns(At at) {
   unsigned char all = kAmount;
   unsigned char any = 0;
   bool blank_amount = true;
   for (size_t i = 0; i < kAmountWidth; ++i) {
-    const unsigned char class_of = ClassOf(c[i]);
+    const unsigned char class_of = ClassOf(at(i));
     all &= class_of;
     any |= class_of;
-    blank_amount = blank_amount && c[i] == ' ';
+    blank_amount = blank_amount && at(i) == ' ';
   }
   if (!(all & kAmount)) return false;
-  if (c[kAmountWidth] != ' ' || c[kTextAt - 1] != ' ') return false;
-  if (!(ClassOf(c[kUnitAt]) & ClassOf(c[kUnitAt + 1]) & kUnit)) return false;
+  if (at(kAmountWidth) != ' ' || at(kTextAt - 1) != ' ') return false;
+  if (!(ClassOf(at(kUnitAt)) & ClassOf(at(kUnitAt + 1)) & kUnit)) return false;
   if (any & kDigit) return true;
   // No amount: no unit either, and the text (or the "-" that continues one)
   // right at its column.
-  return blank_amount && c[kUnitAt] == ' ' && c[kUnitAt + 1] == ' ' && c[kTextAt] != ' ';
+  return blank_amount && at(kUnitAt) == ' ' && at(kUnitAt + 1) == ' ' && at(kTextAt) != ' ';
+}
+
+}  // namespace
+
+// A half that reaches the text's column is read straight, without a test
+// of its length at every column.
+bool IsIngredientHalf(std::string_view half) {
+  if (half.size() > kTextAt) {
+    const char* text = half.data();
+    return HasIngredientColumns([text](size_t i) { return text[i]; });
+  }
+  return HasIngredientColumns([half](size_t i) { return i < half.size() ? half[i] : ' '; });
 }
 
 bool IsTwoColumnLine(std::string_view line) {

@@ -71,6 +71,7 @@ int iInputContinues = 0;
 int iInputLineOpen = 0;
 int iInputEndRead = 0;
 int64_t iRecipeCount[kFormatCount] = {};
+std::string input_spare;
 
 int OpenSplitFiles() {
   struct Creation {

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <cstring>
 #include <memory>
+#include <string>
 #include <string_view>
 
 #include "platform/console.h"
@@ -170,6 +171,23 @@ inline bool ReadInputLine(Line* line) {
   if (!iInputContinues) ++iInputWholeLine;
   // A shorter piece without a line end is the end of the input.
   iInputLineOpen = line->length >= Line::kReadLimit && line->text[line->length - 1] != '\n';
+  return true;
+}
+
+// The same read, counted and shown the same way, handed out as a view that
+// stays valid until the next read of the input instead of copied into a
+// buffer: for the splitters that copy most lines as they come.
+extern std::string input_spare;
+inline bool ReadInputView(std::string_view* text) {
+  const bool delivered = fpInput->ReadWholeLineView(*text, input_spare, Line::kReadLimit);
+  ConsoleProgress(++iInputLine);
+  if (!delivered) {
+    iInputLineOpen = 0;
+    return false;
+  }
+  iInputContinues = iInputLineOpen;
+  if (!iInputContinues) ++iInputWholeLine;
+  iInputLineOpen = text->size() >= Line::kReadLimit && text->back() != '\n';
   return true;
 }
 

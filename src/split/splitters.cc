@@ -40,12 +40,14 @@ int CopyRecipe(Line* line, const SimpleSplit& split) {
   int lines_after_start = 0;
   bool title_frame_due = split.title_framed_by_start_row;
   for (;;) {
-    line->Clear();
-    if (!ReadInputLine(line)) {
+    // Lines are copied from where the read finds them; the buffer gets only
+    // the line that the copy stops at, which goes back to the scan.
+    std::string_view text;
+    if (!ReadInputView(&text)) {
+      line->Clear();
       WarnCutOffByEnd(split.format, start_line);
       return 0;
     }
-    std::string_view text = line->view();
     // The rest of a longer line is copied as it comes and never tested.
     if (iInputContinues) {
       out.WriteLine(text);
@@ -54,6 +56,7 @@ int CopyRecipe(Line* line, const SimpleSplit& split) {
     ++lines_after_start;
     if (kIsEnd(text)) {
       out.WriteLine(text);
+      line->Assign(text);
       TakeRestOfLine(line, &out);
       if (split.empty_line_after_end) out.Write("\n");
       return 0;
@@ -62,6 +65,7 @@ int CopyRecipe(Line* line, const SimpleSplit& split) {
       bool frames_title =
           next == split.format && title_frame_due && lines_after_start <= kLastTitleFrameLine;
       if (!frames_title) {
+        line->Assign(text);
         WarnCutOffByStart(split.format, start_line, next, iInputWholeLine);
         return kStartLineHandedBack;
       }
