@@ -21,7 +21,8 @@ inline constexpr int kStartLineHandedBack = 1;
 // of `szMMHeader`, or a header of today's Meal-Master files. kFormatCount for
 // any other line: a "Recipe Ext" in the middle of a line ends nothing.
 // Every line of every recipe passes here: its first character puts most
-// lines aside inline, before the tests are called.
+// lines aside inline, and only the rest are handed to the tests in
+// AnchoredStartFormatOfCandidate, which gives the same answer for any line.
 RecipeFormatId AnchoredStartFormatOfCandidate(std::string_view line);
 inline RecipeFormatId AnchoredStartFormat(std::string_view line) {
   if (!BeginsLikeAStartLine(line)) return kFormatCount;

@@ -176,7 +176,8 @@ inline bool ReadInputLine(Line* line) {
 
 // The same read, counted and shown the same way, handed out as a view that
 // stays valid until the next read of the input instead of copied into a
-// buffer: for the splitters that copy most lines as they come.
+// buffer: for the splitters that copy most lines as they come. A read that
+// runs past the end of the input's block is put together in input_spare.
 extern std::string input_spare;
 inline bool ReadInputView(std::string_view* text) {
   const bool delivered = fpInput->ReadWholeLineView(*text, input_spare, Line::kReadLimit);
