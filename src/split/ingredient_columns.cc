@@ -1,6 +1,8 @@
 #include "split/ingredient_columns.h"
 
 #include <array>
+#include <cstdint>
+#include <cstring>
 
 namespace {
 
@@ -24,9 +26,17 @@ constexpr std::array<unsigned char, 256> kColumnClass = [] {
 
 unsigned char ClassOf(char c) { return kColumnClass[static_cast<unsigned char>(c)]; }
 
+// A left half is mostly blanks after its text: they are dropped eight at a
+// time while they fill a word, then one by one.
 std::string_view WithoutTrailingBlanks(std::string_view text) {
-  size_t end = text.find_last_not_of(' ');
-  return end == std::string_view::npos ? std::string_view() : text.substr(0, end + 1);
+  constexpr uint64_t kEightBlanks = 0x2020202020202020;
+  size_t end = text.size();
+  for (uint64_t word; end >= sizeof word; end -= sizeof word) {
+    std::memcpy(&word, text.data() + end - sizeof word, sizeof word);
+    if (word != kEightBlanks) break;
+  }
+  while (end > 0 && text[end - 1] == ' ') --end;
+  return text.substr(0, end);
 }
 
 bool IsBlank(std::string_view text) { return WithoutTrailingBlanks(text).empty(); }

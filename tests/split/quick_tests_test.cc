@@ -100,6 +100,12 @@ bool PlainIngredientLine(std::string_view line) {
   return PlainIngredientHalf(line.substr(0, 40)) || PlainTwoColumnLine(line);
 }
 
+std::string_view PlainLeftHalf(std::string_view line) {
+  std::string_view left = line.substr(0, 40);
+  size_t end = left.find_last_not_of(' ');
+  return end == std::string_view::npos ? std::string_view() : left.substr(0, end + 1);
+}
+
 // Halves made of what each column may or nearly may hold, of every length
 // up to past the text's column, alone and as both columns of a line.
 std::vector<std::string> IngredientLike(int count) {
@@ -241,7 +247,7 @@ TEST(QuickTests, ContainsIsAPlainSearch) {
     lines.push_back(" " + marker);
     lines.push_back("x" + marker.substr(1));
   }
-  for (int n = 0; n < 20; ++n) lines.push_back(std::string(n, ' '));
+  for (int n = 0; n < 50; ++n) lines.push_back(std::string(n, ' '));
   std::vector<std::string> markers = kMarkers;
   for (const char* extra : {"", " ", "   ", " x", "x", "  a  "}) markers.push_back(extra);
   for (const std::string& line : lines) {
@@ -256,12 +262,20 @@ TEST(QuickTests, IngredientColumnTestsAreThePlainOnes) {
   std::vector<std::string> lines = AllLines();
   std::vector<std::string> like = IngredientLike(30000);
   lines.insert(lines.end(), like.begin(), like.end());
+  // Blanks before and after a character at every place of a half.
+  for (size_t before = 0; before < 44; ++before) {
+    for (size_t after = 0; after < 44; ++after) {
+      lines.push_back(std::string(before, ' ') + "x" + std::string(after, ' '));
+    }
+    lines.push_back(std::string(before, ' '));
+  }
   int ingredients = 0;
   int two_columns = 0;
   for (const std::string& line : lines) {
     ASSERT_EQ(IsIngredientHalf(line), PlainIngredientHalf(line)) << "[" << line << "]";
     ASSERT_EQ(IsTwoColumnLine(line), PlainTwoColumnLine(line)) << "[" << line << "]";
     ASSERT_EQ(IsIngredientLine(line), PlainIngredientLine(line)) << "[" << line << "]";
+    ASSERT_EQ(LeftHalf(line), PlainLeftHalf(line)) << "[" << line << "]";
     ingredients += PlainIngredientHalf(line);
     two_columns += PlainTwoColumnLine(line);
   }
