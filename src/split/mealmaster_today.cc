@@ -226,31 +226,34 @@ int SplitTodaysMealMasterRecipe(Line* line) {
   out.Write(szMMHeader);
   out.Write("\n\n");
   for (;;) {
-    line->Clear();
-    if (!ReadInputLine(line)) {
+    // Lines are read as views; the buffer gets the last piece read when the
+    // recipe ends, as the scan expects it.
+    std::string_view text;
+    if (!ReadInputView(&text)) {
+      line->Clear();
       WriteBlock(out);
       WarnCutOffByEnd(kMealMaster, start_line);
       return 0;
     }
     // A header longer than one read is replaced whole, its rest with it.
     if (iInputContinues) continue;
-    if (RecipeFormatId next = AnchoredStartFormat(line->view()); next != kFormatCount) {
+    if (RecipeFormatId next = AnchoredStartFormat(text); next != kFormatCount) {
+      line->Assign(text);
       WriteBlock(out);
       WarnCutOffByStart(kMealMaster, start_line, next, iInputWholeLine);
       return kStartLineHandedBack;
     }
-    // Nearly every line is whole in its one read and is taken from the buffer.
-    std::string_view whole = line->view();
+    // Nearly every line is whole in its one read and is taken as it lies.
+    std::string_view whole = text;
     bool input_ended = false;
     if (iInputLineOpen) {
       whole_line.assign(whole);
       while (iInputLineOpen && whole_line.size() < kWholeLineLimit) {
-        line->Clear();
-        if (!ReadInputLine(line)) {
+        if (!ReadInputView(&text)) {
           input_ended = true;
           break;
         }
-        whole_line.append(line->view());
+        whole_line.append(text);
       }
       whole = whole_line;
     }
@@ -260,19 +263,24 @@ int SplitTodaysMealMasterRecipe(Line* line) {
       recipe.part = Part::kBody;
       out.WriteLine(whole_line);
       while (iInputLineOpen) {
-        line->Clear();
-        if (!ReadInputLine(line)) {
+        if (!ReadInputView(&text)) {
           input_ended = true;
           break;
         }
-        out.WriteLine(line->view());
+        out.WriteLine(text);
       }
     } else if (TakeLine(recipe, whole)) {
-      // The read that met the end came after the end line: the scan's last.
-      if (input_ended) iInputEndRead = 1;
+      if (input_ended) {
+        // The read that met the end came after the end line: the scan's last.
+        line->Clear();
+        iInputEndRead = 1;
+      } else {
+        line->Assign(text);
+      }
       return 0;
     }
     if (input_ended) {
+      line->Clear();
       WriteBlock(out);
       WarnCutOffByEnd(kMealMaster, start_line);
       return 0;
