@@ -143,12 +143,11 @@ void ScanInput() {
     // Every test sees the buffer as the splitters before it left it. A
     // start line that cut the last recipe off is handed back and tested
     // again from the first test, as the line of its own that it is.
-    for (int f = 0; f < kFormatCount; ++f) {
-      if (kRecipeFormats[f].is_start(line.view())) {
-        started = true;
-        ++iRecipeCount[f];
-        if (SplitRecipe(static_cast<RecipeFormatId>(f), &line) == kStartLineHandedBack) f = -1;
-      }
+    for (RecipeFormatId f = StartFormatFrom(line.view(), 0); f != kFormatCount;) {
+      started = true;
+      ++iRecipeCount[f];
+      int next = SplitRecipe(f, &line) == kStartLineHandedBack ? 0 : f + 1;
+      f = StartFormatFrom(line.view(), next);
     }
     if (!started && IsTitleLine(line.view())) WarnTitleOutsideRecipes(iInputWholeLine);
   }

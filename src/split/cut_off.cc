@@ -17,18 +17,10 @@ std::string RecipeAt(RecipeFormatId format, int64_t line) {
 
 }  // namespace
 
-RecipeFormatId AnchoredStartFormat(std::string_view line) {
-  // Every line of every recipe passes here: the first character alone puts
-  // most of them aside before any test is called.
-  static constexpr char kFirstCharacter[kMealMaster] = {'-', ' ', 'M', '=', '-', '%'};
-  if (line.empty()) return kFormatCount;
+RecipeFormatId AnchoredStartFormatOfCandidate(std::string_view line) {
   // The six prefix tests are the scan's own, in its order.
-  for (int f = 0; f < kMealMaster; ++f) {
-    if (line[0] == kFirstCharacter[f] && kRecipeFormats[f].is_start(line)) {
-      return static_cast<RecipeFormatId>(f);
-    }
-  }
-  if ((line[0] == '-' || line[0] == 'M') &&
+  if (RecipeFormatId prefix = PrefixStartFormat(line); prefix != kFormatCount) return prefix;
+  if (line.size() >= kShortestStart && (line[0] == '-' || line[0] == 'M') &&
       (StartsWithFirst(line, szMMHeader, kMMHeaderShared) || IsMealMasterHeader(line))) {
     return kMealMaster;
   }

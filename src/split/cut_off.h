@@ -20,7 +20,19 @@ inline constexpr int kStartLineHandedBack = 1;
 // the line alone: the six prefix tests of the scan, the first 31 characters
 // of `szMMHeader`, or a header of today's Meal-Master files. kFormatCount for
 // any other line: a "Recipe Ext" in the middle of a line ends nothing.
-RecipeFormatId AnchoredStartFormat(std::string_view line);
+// Every line of every recipe passes here: its first character puts most
+// lines aside inline, and only the rest are handed to the tests in
+// AnchoredStartFormatOfCandidate, which gives the same answer for any line.
+RecipeFormatId AnchoredStartFormatOfCandidate(std::string_view line);
+inline RecipeFormatId AnchoredStartFormat(std::string_view line) {
+  if (!BeginsLikeAStartLine(line)) return kFormatCount;
+  // Of the lines that begin with a blank, only CompuChef's asterisks start
+  // one, and they begin in the fifth column: the indented lines of a
+  // CompuChef recipe are put aside here too.
+  static_assert(kShortestStart > 4 && kCompuChefStart.substr(0, 5) == "    *");
+  if (line[0] == ' ' && line[4] != '*') return kFormatCount;
+  return AnchoredStartFormatOfCandidate(line);
+}
 
 // A line that holds "Title:" after nothing but blanks.
 bool IsTitleLine(std::string_view line);

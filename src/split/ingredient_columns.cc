@@ -1,55 +1,87 @@
 #include "split/ingredient_columns.h"
 
+#include <array>
+#include <cstdint>
+#include <cstring>
+
 namespace {
 
 constexpr size_t kAmountWidth = 7;
 constexpr size_t kUnitAt = 8;
 constexpr size_t kTextAt = 11;
 
-// The character at `at`, a blank past the end: halves are blank-padded.
-char At(std::string_view text, size_t at) { return at < text.size() ? text[at] : ' '; }
+// What each byte may be in the columns of a half, looked up in one table.
+enum : unsigned char { kDigit = 1, kAmount = 2, kUnit = 4 };
+constexpr std::array<unsigned char, 256> kColumnClass = [] {
+  std::array<unsigned char, 256> classes{};
+  for (int c = '0'; c <= '9'; ++c) classes[c] = kDigit | kAmount;
+  // Amounts are whole numbers, fractions and mixed numbers ("1 1/2", ".5", "2-3").
+  for (char c : {' ', '/', '.', '-'}) classes[static_cast<unsigned char>(c)] |= kAmount;
+  // A unit is two letters, or blanks.
+  for (int c = 'a'; c <= 'z'; ++c) classes[c] |= kUnit;
+  for (int c = 'A'; c <= 'Z'; ++c) classes[c] |= kUnit;
+  classes[' '] |= kUnit;
+  return classes;
+}();
 
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
-bool IsLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
-// Amounts are whole numbers, fractions and mixed numbers ("1 1/2", ".5", "2-3").
-bool IsAmountCharacter(char c) {
-  return IsDigit(c) || c == ' ' || c == '/' || c == '.' || c == '-';
-}
+unsigned char ClassOf(char c) { return kColumnClass[static_cast<unsigned char>(c)]; }
 
+// A left half is mostly blanks after its text: they are dropped eight at a
+// time while they fill a word, then one by one.
 std::string_view WithoutTrailingBlanks(std::string_view text) {
-  size_t end = text.find_last_not_of(' ');
-  return end == std::string_view::npos ? std::string_view() : text.substr(0, end + 1);
+  constexpr uint64_t kEightBlanks = 0x2020202020202020;
+  size_t end = text.size();
+  for (uint64_t word; end >= sizeof word; end -= sizeof word) {
+    std::memcpy(&word, text.data() + end - sizeof word, sizeof word);
+    if (word != kEightBlanks) break;
+  }
+  while (end > 0 && text[end - 1] == ' ') --end;
+  return text.substr(0, end);
 }
 
 bool IsBlank(std::string_view text) { return WithoutTrailingBlanks(text).empty(); }
 
-}  // namespace
-
-bool IsIngredientHalf(std::string_view half) {
-  if (IsBlank(half)) return false;
-  bool has_amount = false;
+// The columns up to the text's first are looked at through `at`, which
+// gives a blank past the end of a shorter half. A half of blanks alone fails
+// as it must: it has no digit for an amount, and a blank where the text of a
+// continuation begins.
+template <typename At>
+bool HasIngredientColumns(At at) {
+  unsigned char all = kAmount;
+  unsigned char any = 0;
+  bool blank_amount = true;
   for (size_t i = 0; i < kAmountWidth; ++i) {
-    char c = At(half, i);
-    if (!IsAmountCharacter(c)) return false;
-    has_amount = has_amount || IsDigit(c);
+    const unsigned char class_of = ClassOf(at(i));
+    all &= class_of;
+    any |= class_of;
+    blank_amount = blank_amount && at(i) == ' ';
   }
-  if (At(half, kAmountWidth) != ' ' || At(half, kTextAt - 1) != ' ') return false;
-  char unit[2] = {At(half, kUnitAt), At(half, kUnitAt + 1)};
-  for (char c : unit) {
-    if (c != ' ' && !IsLetter(c)) return false;
-  }
-  if (has_amount) return true;
+  if (!(all & kAmount)) return false;
+  if (at(kAmountWidth) != ' ' || at(kTextAt - 1) != ' ') return false;
+  if (!(ClassOf(at(kUnitAt)) & ClassOf(at(kUnitAt + 1)) & kUnit)) return false;
+  if (any & kDigit) return true;
   // No amount: no unit either, and the text (or the "-" that continues one)
   // right at its column.
-  bool blank_amount = half.substr(0, kAmountWidth).find_first_not_of(' ') == std::string_view::npos;
-  return blank_amount && unit[0] == ' ' && unit[1] == ' ' && At(half, kTextAt) != ' ';
+  return blank_amount && at(kUnitAt) == ' ' && at(kUnitAt + 1) == ' ' && at(kTextAt) != ' ';
+}
+
+}  // namespace
+
+// A half that reaches the text's column is read straight, without a test
+// of its length at every column.
+bool IsIngredientHalf(std::string_view half) {
+  if (half.size() > kTextAt) {
+    const char* text = half.data();
+    return HasIngredientColumns([text](size_t i) { return text[i]; });
+  }
+  return HasIngredientColumns([half](size_t i) { return i < half.size() ? half[i] : ' '; });
 }
 
 bool IsTwoColumnLine(std::string_view line) {
   if (line.size() <= kRightHalfStart || line[kLeftHalfWidth] != ' ') return false;
   std::string_view left = line.substr(0, kLeftHalfWidth);
   return IsIngredientHalf(line.substr(kRightHalfStart)) &&
-         (IsBlank(left) || IsIngredientHalf(left));
+         (IsIngredientHalf(left) || IsBlank(left));
 }
 
 bool IsIngredientLine(std::string_view line) {

@@ -42,13 +42,15 @@ int SplitMealMasterRecipe(Line* line) {
   bool in_start_line = true;
   out.Write(szMMHeader);
   for (;;) {
-    line->Clear();
-    if (!ReadInputLine(line)) {
+    // Lines are read as views; the buffer gets only the line that the copy
+    // stops at, which goes back to the scan.
+    std::string_view text;
+    if (!ReadInputView(&text)) {
+      line->Clear();
       if (header_line_open) out.Write("\n");
       WarnCutOffByEnd(kMealMaster, start_line);
       return 0;
     }
-    std::string_view text = line->view();
     // The rest of a longer line is copied as it comes and never tested.
     if (iInputContinues) {
       if (!in_start_line) out.WriteLine(text);
@@ -64,6 +66,7 @@ int SplitMealMasterRecipe(Line* line) {
       // A start line that the dash-or-plus rule takes for an end keeps the
       // end line it has always got.
       if (text[0] == '-' || text[0] == '+') WriteMealMasterEnd(out);
+      line->Assign(text);
       WarnCutOffByStart(kMealMaster, start_line, next, iInputWholeLine);
       return kStartLineHandedBack;
     }
@@ -74,6 +77,7 @@ int SplitMealMasterRecipe(Line* line) {
     }
     if (StartsWith(text, "--- ")) {
       WriteMealMasterEnd(out);
+      line->Assign(text);
       TakeRestOfLine(line, nullptr);
       return 0;
     }
@@ -81,6 +85,7 @@ int SplitMealMasterRecipe(Line* line) {
       size_t run = DashOrPlusRun(text);
       if (run < 2 || run > 49) {
         WriteMealMasterEnd(out);
+        line->Assign(text);
         TakeRestOfLine(line, nullptr);
         return 0;
       }

@@ -7,6 +7,7 @@
 #include "split/mealmaster_today.h"
 
 #include <string>
+#include <vector>
 
 #include "recipe/fixed_lines.h"
 #include "recipe/sub_heading.h"
@@ -39,6 +40,8 @@ struct Recipe {
 std::string whole_line;
 std::string block;
 bool block_has_two_columns = false;
+// For each line of a two-column block, whether it has two columns.
+std::vector<bool> line_has_two_columns;
 
 std::string_view WithoutLineEnd(std::string_view line) {
   return line.ends_with('\n') ? line.substr(0, line.size() - 1) : line;
@@ -110,19 +113,24 @@ void WriteBlock(DosFile& out) {
   if (!block_has_two_columns) {
     out.Write(block);
   } else {
+    // Which lines have two columns is found once, in the pass of the left.
+    line_has_two_columns.clear();
     std::string_view lines = block;
     for (int column = 0; column < 2; ++column) {
-      for (size_t at = 0; at < lines.size();) {
+      size_t index = 0;
+      for (size_t at = 0; at < lines.size(); ++index) {
         size_t end = lines.find('\n', at);
         if (end == std::string_view::npos) end = lines.size();
         std::string_view line = lines.substr(at, end - at);
         at = end + 1;
-        bool two = IsTwoColumnLine(line);
+        if (column == 0) line_has_two_columns.push_back(IsTwoColumnLine(line));
+        bool two = line_has_two_columns[index];
         std::string_view half = column == 0 ? (two ? LeftHalf(line) : WithoutTrailingBlanks(line))
                                             : (two ? RightHalf(line) : std::string_view());
         if (half.empty()) continue;
-        out.Write(half);
-        out.Write("\n");
+        // The half holds no line feed: written as the line it is, then its end.
+        out.WriteLine(half);
+        out.WriteLine("\n");
       }
     }
   }
@@ -218,28 +226,36 @@ int SplitTodaysMealMasterRecipe(Line* line) {
   out.Write(szMMHeader);
   out.Write("\n\n");
   for (;;) {
-    line->Clear();
-    if (!ReadInputLine(line)) {
+    // Lines are read as views; the buffer gets the last piece read when the
+    // recipe ends, as the scan expects it.
+    std::string_view text;
+    if (!ReadInputView(&text)) {
+      line->Clear();
       WriteBlock(out);
       WarnCutOffByEnd(kMealMaster, start_line);
       return 0;
     }
     // A header longer than one read is replaced whole, its rest with it.
     if (iInputContinues) continue;
-    if (RecipeFormatId next = AnchoredStartFormat(line->view()); next != kFormatCount) {
+    if (RecipeFormatId next = AnchoredStartFormat(text); next != kFormatCount) {
+      line->Assign(text);
       WriteBlock(out);
       WarnCutOffByStart(kMealMaster, start_line, next, iInputWholeLine);
       return kStartLineHandedBack;
     }
-    whole_line.assign(line->view());
+    // Nearly every line is whole in its one read and is taken as it lies.
+    std::string_view whole = text;
     bool input_ended = false;
-    while (iInputLineOpen && whole_line.size() < kWholeLineLimit) {
-      line->Clear();
-      if (!ReadInputLine(line)) {
-        input_ended = true;
-        break;
+    if (iInputLineOpen) {
+      whole_line.assign(whole);
+      while (iInputLineOpen && whole_line.size() < kWholeLineLimit) {
+        if (!ReadInputView(&text)) {
+          input_ended = true;
+          break;
+        }
+        whole_line.append(text);
       }
-      whole_line.append(line->view());
+      whole = whole_line;
     }
     if (iInputLineOpen) {
       // Longer than any line of the frame: copied unchanged, as it comes.
@@ -247,19 +263,24 @@ int SplitTodaysMealMasterRecipe(Line* line) {
       recipe.part = Part::kBody;
       out.WriteLine(whole_line);
       while (iInputLineOpen) {
-        line->Clear();
-        if (!ReadInputLine(line)) {
+        if (!ReadInputView(&text)) {
           input_ended = true;
           break;
         }
-        out.WriteLine(line->view());
+        out.WriteLine(text);
       }
-    } else if (TakeLine(recipe, whole_line)) {
-      // The read that met the end came after the end line: the scan's last.
-      if (input_ended) iInputEndRead = 1;
+    } else if (TakeLine(recipe, whole)) {
+      if (input_ended) {
+        // The read that met the end came after the end line: the scan's last.
+        line->Clear();
+        iInputEndRead = 1;
+      } else {
+        line->Assign(text);
+      }
       return 0;
     }
     if (input_ended) {
+      line->Clear();
       WriteBlock(out);
       WarnCutOffByEnd(kMealMaster, start_line);
       return 0;

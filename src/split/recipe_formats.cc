@@ -3,17 +3,16 @@
 #include <cerrno>
 #include <string>
 
-#include "platform/console.h"
 #include "platform/fatal.h"
 
 namespace {
 
-bool IsLarderlyStart(std::string_view line) { return StartsWith(line, "-Begin"); }
-bool IsCompuChefStart(std::string_view line) { return StartsWith(line, "    **********"); }
-bool IsMrsStart(std::string_view line) { return StartsWith(line, "MRS: MASTER"); }
-bool IsVittlesStart(std::string_view line) { return StartsWith(line, "=====< RECIPE "); }
-bool IsOtherStart(std::string_view line) { return StartsWith(line, "---Begin"); }
-bool IsTabuletStart(std::string_view line) { return StartsWith(line, "%%%%%%%%%%%%"); }
+bool IsLarderlyStart(std::string_view line) { return StartsWith(line, kLarderlyStart); }
+bool IsCompuChefStart(std::string_view line) { return StartsWith(line, kCompuChefStart); }
+bool IsMrsStart(std::string_view line) { return StartsWith(line, kMrsStart); }
+bool IsVittlesStart(std::string_view line) { return StartsWith(line, kVittlesStart); }
+bool IsOtherStart(std::string_view line) { return StartsWith(line, kOtherStart); }
+bool IsTabuletStart(std::string_view line) { return StartsWith(line, kTabuletStart); }
 // The extracted layout names itself anywhere in its start line; today's
 // headers begin with their frame.
 bool IsMealMasterStart(std::string_view line) {
@@ -22,21 +21,36 @@ bool IsMealMasterStart(std::string_view line) {
 
 char LowerCase(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
 
-// `lower` (in lower case) occurs in the line in any letter case.
-bool ContainsInAnyCase(std::string_view line, std::string_view lower) {
-  for (size_t at = 0; at + lower.size() <= line.size(); ++at) {
+// `lower` (in lower case) occurs in the line in any letter case. Its letter
+// at `key` is looked for with memchr, in both cases, so that the comparison
+// is made only where that letter stands: a line of dashes costs two calls.
+bool ContainsInAnyCase(std::string_view line, std::string_view lower, size_t key) {
+  if (line.size() < lower.size()) return false;
+  const char small = lower[key];
+  const char capital = static_cast<char>(small - 'a' + 'A');
+  // The key letter of the last place where `lower` fits.
+  const size_t last = line.size() - lower.size() + key;
+  size_t next_small = line.find(small, key);
+  size_t next_capital = line.find(capital, key);
+  for (;;) {
+    const size_t at = next_small < next_capital ? next_small : next_capital;
+    if (at == std::string_view::npos || at > last) return false;
     size_t k = 0;
-    while (k < lower.size() && LowerCase(line[at + k]) == lower[k]) ++k;
+    while (k < lower.size() && LowerCase(line[at - key + k]) == lower[k]) ++k;
     if (k == lower.size()) return true;
+    if (at == next_small) {
+      next_small = line.find(small, at + 1);
+    } else {
+      next_capital = line.find(capital, at + 1);
+    }
   }
-  return false;
 }
 
 }  // namespace
 
 bool IsMealMasterHeader(std::string_view line) {
   return (StartsWith(line, "-----") || StartsWith(line, "MMMMM")) &&
-         ContainsInAnyCase(line, "meal-master");
+         ContainsInAnyCase(line, "meal-master", 3);
 }
 
 const RecipeFormat kRecipeFormats[kFormatCount] = {
@@ -57,6 +71,7 @@ int iInputContinues = 0;
 int iInputLineOpen = 0;
 int iInputEndRead = 0;
 int64_t iRecipeCount[kFormatCount] = {};
+std::string input_spare;
 
 int OpenSplitFiles() {
   struct Creation {
@@ -85,19 +100,13 @@ void StartInputScan() {
   iInputEndRead = 0;
 }
 
-bool ReadInputLine(Line* line) {
-  bool delivered = fpInput->ReadLine(*line);
-  ++iInputLine;
-  ConsoleProgress(iInputLine);
-  if (!delivered) {
-    iInputLineOpen = 0;
-    return false;
+RecipeFormatId StartFormatFrom(std::string_view line, int first) {
+  if (line.size() < kShortestStart) return kFormatCount;
+  // The prefix tests that fail leave only Meal-Master's to try.
+  if (RecipeFormatId prefix = PrefixStartFormat(line); prefix != kFormatCount && prefix >= first) {
+    return prefix;
   }
-  iInputContinues = iInputLineOpen;
-  if (!iInputContinues) ++iInputWholeLine;
-  // A shorter piece without a line end is the end of the input.
-  iInputLineOpen = line->length >= Line::kReadLimit && line->text[line->length - 1] != '\n';
-  return true;
+  return first <= kMealMaster && IsMealMasterStart(line) ? kMealMaster : kFormatCount;
 }
 
 void TakeRestOfLine(Line* line, DosFile* copy_to) {

@@ -3,10 +3,14 @@
 #ifndef RECXLATE_SPLIT_RECIPE_FORMATS_H_
 #define RECXLATE_SPLIT_RECIPE_FORMATS_H_
 
+#include <array>
 #include <cstdint>
+#include <cstring>
 #include <memory>
+#include <string>
 #include <string_view>
 
+#include "platform/console.h"
 #include "platform/dos_file.h"
 #include "platform/line.h"
 
@@ -31,6 +35,57 @@ struct RecipeFormat {
 
 extern const RecipeFormat kRecipeFormats[kFormatCount];
 
+// What the start lines of the first six formats begin with. Their first two
+// characters tell them apart, so no line starts with two of them.
+inline constexpr std::string_view kLarderlyStart = "-Begin";
+inline constexpr std::string_view kCompuChefStart = "    **********";
+inline constexpr std::string_view kMrsStart = "MRS: MASTER";
+inline constexpr std::string_view kVittlesStart = "=====< RECIPE ";
+inline constexpr std::string_view kOtherStart = "---Begin";
+inline constexpr std::string_view kTabuletStart = "%%%%%%%%%%%%";
+// The shortest of them: a shorter line starts no recipe of any format, as
+// "Recipe Ext" and a Meal-Master header are longer still.
+inline constexpr size_t kShortestStart = kLarderlyStart.size();
+
+// A line that begins with none of the first characters of those markers and
+// of today's Meal-Master headers ('-', ' ', 'M', '=', '%') can start a recipe
+// only by holding "Recipe Ext". A look-up in a table of the 256 byte values.
+inline constexpr std::array<bool, 256> kStartMarkerFirst = [] {
+  std::array<bool, 256> first{};
+  for (char c : {'-', ' ', 'M', '=', '%'}) first[static_cast<unsigned char>(c)] = true;
+  return first;
+}();
+inline bool BeginsLikeAStartLine(std::string_view line) {
+  return line.size() >= kShortestStart && kStartMarkerFirst[static_cast<unsigned char>(line[0])];
+}
+
+// The one of the first six formats whose start marker the line begins with;
+// kFormatCount when none. Its first character decides most lines at once.
+inline RecipeFormatId PrefixStartFormat(std::string_view line) {
+  if (line.size() < kShortestStart) return kFormatCount;
+  switch (line[0]) {
+    case '-':
+      if (line[1] == 'B') return line.starts_with(kLarderlyStart) ? kLarderly : kFormatCount;
+      return line.starts_with(kOtherStart) ? kOther : kFormatCount;
+    case ' ':
+      return line.starts_with(kCompuChefStart) ? kCompuChef : kFormatCount;
+    case 'M':
+      return line.starts_with(kMrsStart) ? kMrs : kFormatCount;
+    case '=':
+      return line.starts_with(kVittlesStart) ? kVittles : kFormatCount;
+    case '%':
+      return line.starts_with(kTabuletStart) ? kTabulet : kFormatCount;
+    default:
+      return kFormatCount;
+  }
+}
+
+// The first format, from `first` on in the order of the start tests, whose
+// start test the line passes; kFormatCount when none does. The same answer
+// as trying kRecipeFormats[f].is_start in turn, with one look at the first
+// character instead of six tests.
+RecipeFormatId StartFormatFrom(std::string_view line, int first);
+
 // A header of the Meal-Master files written today: five dashes or five
 // capital M's, and "Meal-Master" in any letter case further on.
 bool IsMealMasterHeader(std::string_view line);
@@ -49,17 +104,26 @@ inline bool StartsWith(std::string_view line, std::string_view marker) {
 }
 // A marker that begins with blanks ("    DIRECTIONS") is looked for by its
 // first other character: a search for the blank would stop, and compare, at
-// every blank of the line.
+// every blank of the line. Inline, so that a marker given as a literal is
+// compared with its length known: a few loads, not a library call.
 inline bool Contains(std::string_view line, std::string_view marker) {
   size_t blanks = 0;
   while (blanks < marker.size() && marker[blanks] == ' ') ++blanks;
-  if (blanks == 0 || blanks == marker.size()) return line.find(marker) != std::string_view::npos;
+  if (blanks == marker.size()) return line.find(marker) != std::string_view::npos;
+  if (line.size() < marker.size()) return false;
   const std::string_view rest = marker.substr(blanks);
-  for (size_t at = line.find(rest, blanks); at != std::string_view::npos;
-       at = line.find(rest, at + 1)) {
-    size_t k = 0;
-    while (k < blanks && line[at - blanks + k] == ' ') ++k;
-    if (k == blanks) return true;
+  const char* at = line.data() + blanks;
+  // The last place where the rest of the marker fits.
+  const char* const last = line.data() + (line.size() - rest.size());
+  while (at <= last) {
+    at = static_cast<const char*>(std::memchr(at, rest[0], static_cast<size_t>(last - at) + 1));
+    if (at == nullptr) return false;
+    if (std::memcmp(at + 1, rest.data() + 1, rest.size() - 1) == 0) {
+      size_t k = 0;
+      while (k < blanks && *(at - blanks + k) == ' ') ++k;
+      if (k == blanks) return true;
+    }
+    ++at;
   }
   return false;
 }
@@ -95,7 +159,38 @@ void StartInputScan();
 
 // Reads the next input line into `line` (not cleared first), counts the read
 // and shows the progress line. False when the read met the end of the input.
-bool ReadInputLine(Line* line);
+// Inline: every line of the input comes through here.
+inline bool ReadInputLine(Line* line) {
+  const bool delivered = fpInput->ReadLine(*line);
+  ConsoleProgress(++iInputLine);
+  if (!delivered) {
+    iInputLineOpen = 0;
+    return false;
+  }
+  iInputContinues = iInputLineOpen;
+  if (!iInputContinues) ++iInputWholeLine;
+  // A shorter piece without a line end is the end of the input.
+  iInputLineOpen = line->length >= Line::kReadLimit && line->text[line->length - 1] != '\n';
+  return true;
+}
+
+// The same read, counted and shown the same way, handed out as a view that
+// stays valid until the next read of the input instead of copied into a
+// buffer: for the splitters that copy most lines as they come. A read that
+// runs past the end of the input's block is put together in input_spare.
+extern std::string input_spare;
+inline bool ReadInputView(std::string_view* text) {
+  const bool delivered = fpInput->ReadWholeLineView(*text, input_spare, Line::kReadLimit);
+  ConsoleProgress(++iInputLine);
+  if (!delivered) {
+    iInputLineOpen = 0;
+    return false;
+  }
+  iInputContinues = iInputLineOpen;
+  if (!iInputContinues) ++iInputWholeLine;
+  iInputLineOpen = text->size() >= Line::kReadLimit && text->back() != '\n';
+  return true;
+}
 
 // Reads the rest of the line whose first piece is in `line`, when it goes on
 // past that piece, and writes it to `copy_to` (nowhere when null: the line

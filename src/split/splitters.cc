@@ -9,7 +9,6 @@ namespace {
 
 struct SimpleSplit {
   RecipeFormatId format;
-  bool (*is_end)(std::string_view line);
   bool empty_line_after_end;
   // The start line's row stands once more under the title (the CompuChef
   // asterisks, the Tabulet percent signs), where it ends nothing.
@@ -32,6 +31,8 @@ bool IsBlank(std::string_view line) {
 // Copies the start line and every further line up to and including the end
 // line. The end of the input inside the recipe ends the copy; so does a line
 // that starts another recipe, which goes back to the scan.
+// The end test is a template argument, so that it is compiled into the loop.
+template <bool (*kIsEnd)(std::string_view line)>
 int CopyRecipe(Line* line, const SimpleSplit& split) {
   DosFile& out = *fpSplit[split.format];
   const int64_t start_line = iInputWholeLine;
@@ -39,20 +40,23 @@ int CopyRecipe(Line* line, const SimpleSplit& split) {
   int lines_after_start = 0;
   bool title_frame_due = split.title_framed_by_start_row;
   for (;;) {
-    line->Clear();
-    if (!ReadInputLine(line)) {
+    // Lines are copied from where the read finds them; the buffer gets only
+    // the line that the copy stops at, which goes back to the scan.
+    std::string_view text;
+    if (!ReadInputView(&text)) {
+      line->Clear();
       WarnCutOffByEnd(split.format, start_line);
       return 0;
     }
-    std::string_view text = line->view();
     // The rest of a longer line is copied as it comes and never tested.
     if (iInputContinues) {
       out.WriteLine(text);
       continue;
     }
     ++lines_after_start;
-    if (split.is_end(text)) {
+    if (kIsEnd(text)) {
       out.WriteLine(text);
+      line->Assign(text);
       TakeRestOfLine(line, &out);
       if (split.empty_line_after_end) out.Write("\n");
       return 0;
@@ -61,6 +65,7 @@ int CopyRecipe(Line* line, const SimpleSplit& split) {
       bool frames_title =
           next == split.format && title_frame_due && lines_after_start <= kLastTitleFrameLine;
       if (!frames_title) {
+        line->Assign(text);
         WarnCutOffByStart(split.format, start_line, next, iInputWholeLine);
         return kStartLineHandedBack;
       }
@@ -74,18 +79,18 @@ int CopyRecipe(Line* line, const SimpleSplit& split) {
 }  // namespace
 
 int SplitLarderlyRecipe(Line* line) {
-  return CopyRecipe(line, {kLarderly, IsLarderlyEnd, false, false});
+  return CopyRecipe<IsLarderlyEnd>(line, {kLarderly, false, false});
 }
 int SplitCompuChefRecipe(Line* line) {
-  return CopyRecipe(line, {kCompuChef, IsCompuChefEnd, true, true});
+  return CopyRecipe<IsCompuChefEnd>(line, {kCompuChef, true, true});
 }
-int SplitMrsRecipe(Line* line) { return CopyRecipe(line, {kMrs, IsDashBlankEnd, false, false}); }
+int SplitMrsRecipe(Line* line) { return CopyRecipe<IsDashBlankEnd>(line, {kMrs, false, false}); }
 int SplitVittlesRecipe(Line* line) {
-  return CopyRecipe(line, {kVittles, IsDashBlankEnd, false, false});
+  return CopyRecipe<IsDashBlankEnd>(line, {kVittles, false, false});
 }
-int SplitOtherRecipe(Line* line) { return CopyRecipe(line, {kOther, IsOtherEnd, false, false}); }
+int SplitOtherRecipe(Line* line) { return CopyRecipe<IsOtherEnd>(line, {kOther, false, false}); }
 int SplitTabuletRecipe(Line* line) {
-  return CopyRecipe(line, {kTabulet, IsDashBlankEnd, false, true});
+  return CopyRecipe<IsDashBlankEnd>(line, {kTabulet, false, true});
 }
 
 int SplitRecipe(RecipeFormatId format, Line* line) {
