@@ -5,8 +5,6 @@
 #define RECXLATE_RECIPE_LEADING_NUMBER_H_
 
 #include <cstddef>
-#include <cstdint>
-#include <cstring>
 #include <string_view>
 
 struct LeadingNumber {
@@ -23,14 +21,6 @@ inline LeadingNumber ReadLeadingNumber(std::string_view line) {
   constexpr int kLargest = 32767;
   LeadingNumber number;
   size_t at = 0;
-  // Four blanks at a time first: the ingredient lines this program writes
-  // begin with six.
-  constexpr uint32_t kFourBlanks = 0x20202020u;
-  uint32_t four;
-  while (line.size() - at >= sizeof four &&
-         (std::memcpy(&four, line.data() + at, sizeof four), four == kFourBlanks)) {
-    at += sizeof four;
-  }
   while (at < line.size() && (line[at] == ' ' || line[at] == '\t')) ++at;
   bool negative = false;
   if (at < line.size() && (line[at] == '+' || line[at] == '-')) negative = line[at++] == '-';
