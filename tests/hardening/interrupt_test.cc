@@ -41,6 +41,14 @@ TEST(Interrupt, SignalAtThePromptEndsTheRunBeforeAnyFileIsMade) {
   EXPECT_FALSE(FileExists(dir.File("RECXLATE.LCK")));
 }
 
+// A split file as an earlier run left it, larger than what the runs of
+// these tests write into it before they are stopped.
+std::string OldText() {
+  std::string text;
+  while (text.size() < (1u << 20)) text += "OLD TEXT OF AN EARLIER RUN\r\n";
+  return text;
+}
+
 // The scan shows 200,000 progress lines on a terminal that is not read
 // meanwhile, so the signal finds the run inside its scan.
 ChildResult SignalDuringTheScan(const ScratchDir& dir, int signal_number) {
@@ -79,9 +87,7 @@ TEST(Interrupt, SignalDuringTheScanLeavesEverySplitFileIncomplete) {
 // written over: a stop leaves in them no byte of the earlier text.
 TEST(Interrupt, SignalDuringTheScanLeavesNoTextOfAnEarlierRun) {
   ScratchDir dir;
-  std::string old_text;
-  while (old_text.size() < (1u << 20)) old_text += "OLD TEXT OF AN EARLIER RUN\r\n";
-  for (const char* name : kSplitFileNames) WriteFile(dir.File(name), old_text);
+  for (const char* name : kSplitFileNames) WriteFile(dir.File(name), OldText());
   ChildResult run = SignalDuringTheScan(dir, SIGTERM);
   EXPECT_EQ(run.exit_code, 128 + SIGTERM);
   for (const char* name : kSplitFileNames) {
@@ -145,12 +151,19 @@ TEST(Interrupt, SignalDuringEachConversionThroughTheWorkFileRemovesIt) {
     for (int count = 1000; !caught && count <= 8000; count *= 2) {
       ScratchDir dir;
       InstallReferenceLists(dir.path());
+      // Split files of an earlier run: the settled ones and the target
+      // being filled alike keep none of it.
+      for (const char* name : kSplitFileNames) WriteFile(dir.File(name), OldText());
       caught = InterruptTheWorkFilePass(c, count, run, dir.path());
       if (!caught) continue;
       EXPECT_EQ(run.exit_code, 128 + c.signal_number) << c.start_line;
       EXPECT_EQ(run.errors, Stopped(c.signal_name, c.target)) << c.start_line;
       EXPECT_FALSE(FileExists(dir.File("TEMPBOOK"))) << c.start_line;
       EXPECT_FALSE(FileExists(dir.File("RECXLATE.LCK"))) << c.start_line;
+      for (const char* name : kSplitFileNames) {
+        EXPECT_EQ(ReadFile(dir.File(name)).find("OLD TEXT"), std::string::npos)
+            << c.start_line << name;
+      }
     }
     EXPECT_TRUE(caught) << "never caught with TEMPBOOK: " << c.start_line;
   }
