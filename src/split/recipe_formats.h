@@ -157,11 +157,10 @@ int OpenSplitFiles();
 // Sets the reads and the input position to the start of the input.
 void StartInputScan();
 
-// Reads the next input line into `line` (not cleared first), counts the read
-// and shows the progress line. False when the read met the end of the input.
-// Inline: every line of the input comes through here.
-inline bool ReadInputLine(Line* line) {
-  const bool delivered = fpInput->ReadLine(*line);
+// Counts a read of the input and shows the progress line; `delivered` is
+// what the read gave, which a piece goes on from the read before when that
+// one was no whole line. False when the read met the end of the input.
+inline bool CountInputRead(bool delivered, std::string_view text) {
   ConsoleProgress(++iInputLine);
   if (!delivered) {
     iInputLineOpen = 0;
@@ -170,8 +169,16 @@ inline bool ReadInputLine(Line* line) {
   iInputContinues = iInputLineOpen;
   if (!iInputContinues) ++iInputWholeLine;
   // A shorter piece without a line end is the end of the input.
-  iInputLineOpen = line->length >= Line::kReadLimit && line->text[line->length - 1] != '\n';
+  iInputLineOpen = text.size() >= Line::kReadLimit && text.back() != '\n';
   return true;
+}
+
+// Reads the next input line into `line` (not cleared first), counts the read
+// and shows the progress line. False when the read met the end of the input.
+// Inline: every line of the input comes through here.
+inline bool ReadInputLine(Line* line) {
+  const bool delivered = fpInput->ReadLine(*line);
+  return CountInputRead(delivered, line->view());
 }
 
 // The same read, counted and shown the same way, handed out as a view that
@@ -181,15 +188,7 @@ inline bool ReadInputLine(Line* line) {
 extern std::string input_spare;
 inline bool ReadInputView(std::string_view* text) {
   const bool delivered = fpInput->ReadWholeLineView(*text, input_spare, Line::kReadLimit);
-  ConsoleProgress(++iInputLine);
-  if (!delivered) {
-    iInputLineOpen = 0;
-    return false;
-  }
-  iInputContinues = iInputLineOpen;
-  if (!iInputContinues) ++iInputWholeLine;
-  iInputLineOpen = text->size() >= Line::kReadLimit && text->back() != '\n';
-  return true;
+  return CountInputRead(delivered, *text);
 }
 
 // Reads the rest of the line whose first piece is in `line`, when it goes on
