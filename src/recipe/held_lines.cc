@@ -11,6 +11,10 @@
 #include "platform/message_text.h"
 
 HeldLines::~HeldLines() {
+  // What is still being written belongs to lines no one will read now.
+  if (spill_in_flight_) {
+    for (BlockTransfer& write : spill_writes_) AwaitTransfer(write);
+  }
   if (spill_ >= 0) ::close(spill_);
 }
 
@@ -30,6 +34,7 @@ void HeldLines::Hold(std::string_view text, bool starts_line) {
 }
 
 void HeldLines::Clear() {
+  FinishSpillWrite();
   // The buffers keep their room for the next block.
   chunk_.bytes.clear();
   chunk_.pieces.clear();
@@ -38,7 +43,6 @@ void HeldLines::Clear() {
     spill_ = -1;
   }
   spill_refused_ = false;
-  spill_size_ = 0;
   spilled_chunks_ = 0;
 }
 
@@ -56,19 +60,50 @@ bool HeldLines::OpenSpill() {
 }
 
 // A spilled chunk is its number of pieces and of bytes, its pieces, then its
-// bytes. Without a spill file the lines stay in memory: none is dropped.
+// bytes, written one after the other at the end of the spill. Without a
+// spill file the lines stay in memory: none is dropped.
 void HeldLines::SpillChunk() {
   if (spill_ < 0 && !OpenSpill()) {
     spill_refused_ = true;
     return;
   }
-  const uint64_t head[2] = {chunk_.pieces.size(), chunk_.bytes.size()};
-  WriteSpill(head, sizeof head);
-  WriteSpill(chunk_.pieces.data(), chunk_.pieces.size() * sizeof(Piece));
-  WriteSpill(chunk_.bytes.data(), chunk_.bytes.size());
-  ++spilled_chunks_;
+  // The chunk written before must be done: its buffers are the next to fill.
+  FinishSpillWrite();
+  std::swap(chunk_, writing_);
   chunk_.bytes.clear();
   chunk_.pieces.clear();
+  writing_head_[0] = writing_.pieces.size();
+  writing_head_[1] = writing_.bytes.size();
+  const struct {
+    const void* data;
+    size_t size;
+  } parts[3] = {{writing_head_, sizeof writing_head_},
+                {writing_.pieces.data(), writing_.pieces.size() * sizeof(Piece)},
+                {writing_.bytes.data(), writing_.bytes.size()}};
+  for (size_t k = 0; k < 3; ++k) {
+    BlockTransfer& write = spill_writes_[k];
+    write.kind = BlockTransfer::Kind::kWrite;
+    write.fd = spill_;
+    write.data = static_cast<char*>(const_cast<void*>(parts[k].data));
+    write.size = parts[k].size;
+    StartTransfer(write);
+  }
+  spill_in_flight_ = true;
+  ++spilled_chunks_;
+}
+
+void HeldLines::FinishSpillWrite() const {
+  if (!spill_in_flight_) return;
+  spill_in_flight_ = false;
+  int error = 0;
+  for (BlockTransfer& write : spill_writes_) {
+    AwaitTransfer(write);
+    if (error == 0 && write.error != 0) error = write.error;
+  }
+  if (error != 0) {
+    errno = error;
+    SpillFailed();
+  }
 }
 
 void HeldLines::ReadChunk(uint64_t& offset, Chunk& chunk) const {
@@ -81,18 +116,6 @@ void HeldLines::ReadChunk(uint64_t& offset, Chunk& chunk) const {
   chunk.bytes.resize(head[1]);
   ReadSpill(chunk.bytes.data(), head[1], offset);
   offset += head[1];
-}
-
-void HeldLines::WriteSpill(const void* data, size_t size) {
-  const char* bytes = static_cast<const char*>(data);
-  while (size > 0) {
-    ssize_t put = ::pwrite(spill_, bytes, size, static_cast<off_t>(spill_size_));
-    if (put < 0 && errno == EINTR) continue;
-    if (put <= 0) SpillFailed();
-    bytes += put;
-    size -= static_cast<size_t>(put);
-    spill_size_ += static_cast<uint64_t>(put);
-  }
 }
 
 void HeldLines::ReadSpill(void* data, size_t size, uint64_t offset) const {

@@ -1,9 +1,9 @@
 // The lines a second pass holds back until the end of a block. Any number of
 // lines of any length may be held. They gather in memory in chunks of a fixed
-// size; a full chunk goes whole, in one write, to an unnamed file of the
-// current folder, so memory stays flat however long the block runs, a held
-// line costs the same however many wait before it, and a full disk is
-// reported like any other failed write.
+// size; a full chunk goes whole to an unnamed file of the current folder,
+// written in the background while the next chunk fills, so memory stays flat
+// however long the block runs, a held line costs the same however many wait
+// before it, and a full disk is reported like any other failed write.
 #ifndef RECXLATE_RECIPE_HELD_LINES_H_
 #define RECXLATE_RECIPE_HELD_LINES_H_
 
@@ -11,6 +11,8 @@
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "platform/block_transfer.h"
 
 class HeldLines {
  public:
@@ -34,6 +36,7 @@ class HeldLines {
   // that follow it.
   template <typename Visit>
   void ForEach(Visit visit) const {
+    FinishSpillWrite();
     uint64_t offset = 0;
     for (size_t i = 0; i < spilled_chunks_; ++i) {
       ReadChunk(offset, read_back_);
@@ -45,8 +48,8 @@ class HeldLines {
  private:
   // What one chunk holds before it goes to the spill file; a piece longer
   // than that makes a chunk of its own.
-  static constexpr size_t kChunkBytes = 1 << 18;
-  static constexpr size_t kChunkPieces = 8192;
+  static constexpr size_t kChunkBytes = 1 << 17;
+  static constexpr size_t kChunkPieces = 4096;
 
   // Written to the spill file as it is: two words, no padding.
   struct Piece {
@@ -72,9 +75,10 @@ class HeldLines {
   void Hold(std::string_view text, bool starts_line);
   bool OpenSpill();
   void SpillChunk();
+  // Waits until the chunk being written is with the system.
+  void FinishSpillWrite() const;
   // Reads the chunk spilled at `offset` and moves `offset` past it.
   void ReadChunk(uint64_t& offset, Chunk& chunk) const;
-  void WriteSpill(const void* data, size_t size);
   void ReadSpill(void* data, size_t size, uint64_t offset) const;
   [[noreturn]] void SpillFailed() const;
 
@@ -82,9 +86,14 @@ class HeldLines {
   Chunk chunk_;  // the chunk being filled: the pieces added last
   int spill_ = -1;
   bool spill_refused_ = false;  // no spill file could be made: all stays in memory
-  uint64_t spill_size_ = 0;
   size_t spilled_chunks_ = 0;
   mutable Chunk read_back_;
+  // The chunk being written to the spill, its head, pieces and bytes in
+  // three transfers, while `chunk_` fills.
+  Chunk writing_;
+  uint64_t writing_head_[2] = {0, 0};
+  mutable BlockTransfer spill_writes_[3];
+  mutable bool spill_in_flight_ = false;
 };
 
 #endif  // RECXLATE_RECIPE_HELD_LINES_H_
