@@ -430,3 +430,18 @@ TEST(MealMasterIngredientLines, EveryLineWrittenFitsFortyColumnsAndKeepsEveryWor
 }
 
 }  // namespace
+
+// The new line is built in a buffer that keeps the size of the longest line
+// met: a short line after a long one is only its own text, and a line that
+// ends right after its quantity, its unit or its name keeps nothing of the
+// line before it.
+TEST(MealMasterRewriteTables, AShortLineAfterALongOneIsItsOwnTextAlone) {
+  InstallLists();
+  EXPECT_EQ(Rewrite("2 cups " + std::string(70000, 'x') + "\n"),
+            "      2 c   " + std::string(70000, 'x') + "\n");
+  EXPECT_EQ(Rewrite("1 cup salt\n"), "      1 c   salt\n");
+  EXPECT_EQ(Rewrite("1/2 cup sugar"), "    1/2 c   sugar");
+  EXPECT_EQ(Rewrite(Blanks(31) + "salt\n"), "      1 ea salt\n");
+  EXPECT_EQ(Rewrite("3 eggs"), "      3 ea  eggs");
+  ClearReferenceLists();
+}
