@@ -445,3 +445,20 @@ TEST(MealMasterRewriteTables, AShortLineAfterALongOneIsItsOwnTextAlone) {
   EXPECT_EQ(Rewrite("3 eggs"), "      3 ea  eggs");
   ClearReferenceLists();
 }
+
+// A line whose first character is neither a blank, a tab, a sign nor a digit
+// begins with no quantity and holds a name only where text stands before it:
+// it stays as it is, whatever follows.
+TEST(MealMasterRewriteTables, ALineThatBeginsWithAnyOtherCharacterStaysAsItIs) {
+  InstallLists();
+  for (int byte = 0; byte < 256; ++byte) {
+    const char c = static_cast<char>(byte);
+    if (c == ' ' || c == '\t' || c == '+' || c == '-' || (c >= '0' && c <= '9')) continue;
+    for (const std::string& rest : {std::string("1 cup salt\n"), Blanks(40) + "salt\n",
+                                    std::string(""), std::string("\n")}) {
+      const std::string line = std::string(1, c) + rest;
+      EXPECT_EQ(Rewrite(line), line) << "byte " << byte;
+    }
+  }
+  ClearReferenceLists();
+}
