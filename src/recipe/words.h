@@ -120,8 +120,15 @@ inline bool HoldsOnlyLabels(std::string_view text, std::span<const std::string_v
     size_t end = at;
     while (end < text.size() && IsWordCharacter(text[end])) ++end;
     std::string_view word = text.substr(at, end - at);
+    // The length and the first character put most labels aside before a
+    // comparison of the whole word.
     bool label = false;
-    for (std::string_view known : labels) label = label || word == known;
+    for (std::string_view known : labels) {
+      if (known.size() == word.size() && known[0] == word[0] && known == word) {
+        label = true;
+        break;
+      }
+    }
     if (!label) return false;
     at = end;
   }
