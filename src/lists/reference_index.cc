@@ -3,6 +3,7 @@
 #include "lists/reference_index.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstdint>
 #include <cstring>
 
@@ -85,15 +86,49 @@ bool IsLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
 // a character that is not a letter.
 bool StartsAWord(std::string_view line, size_t at) { return at == 0 || !IsLetter(line[at - 1]); }
 
+// The bytes of a word of eight kept by a comparison of `n` of them, 1 to 8,
+// the first of them in the lowest byte, as a little-endian load puts it.
+constexpr uint64_t kFirstBytes[9] = {0,
+                                     0xff,
+                                     0xffff,
+                                     0xffffff,
+                                     0xffffffff,
+                                     0xffffffffff,
+                                     0xffffffffffff,
+                                     0xffffffffffffff,
+                                     ~uint64_t{0}};
+
+uint64_t LoadLittleEndian(const char* bytes) {
+  uint64_t word;
+  std::memcpy(&word, bytes, sizeof word);
+  if constexpr (std::endian::native == std::endian::big) word = __builtin_bswap64(word);
+  return word;
+}
+
+// A measure entry at `at`: most are eight characters or fewer, and when the
+// line has eight characters from there on, one comparison of eight bytes
+// settles them. The entry's stored text always has eight bytes to load.
+bool SameMeasureText(std::string_view line, size_t at, const ReferenceEntry& entry) {
+  const size_t size = entry.length;
+  static_assert(sizeof entry.text >= sizeof(uint64_t));
+  if (size <= sizeof(uint64_t) && line.size() - at >= sizeof(uint64_t)) {
+    uint64_t differ = LoadLittleEndian(line.data() + at) ^ LoadLittleEndian(entry.text);
+    return (differ & kFirstBytes[size]) == 0;
+  }
+  return SameText(line, at, entry.view());
+}
+
 // Follows one chain while its entries come before the best found so far: the
 // first that occurs at `p` and takes in the character at `word_at` becomes
-// the best.
-void TakeFirstAt(const Chains& chains, unsigned key, std::string_view line, size_t p,
-                 size_t word_at, int& best, size_t& best_at) {
+// the best. Inline at each of its three calls, where a call would cost more
+// than most walks.
+[[gnu::always_inline]] inline void TakeFirstAt(const Chains& chains, unsigned key,
+                                               std::string_view line, size_t p, size_t word_at,
+                                               int& best, size_t& best_at) {
   for (int i = chains.First(static_cast<int>(key % kKeys)); i >= 0 && i < best;
        i = chains.After(i)) {
-    std::string_view entry = MeasureEntry(i);
-    if (p + entry.size() > word_at && SameText(line, p, entry)) {
+    const ReferenceEntry& entry = aMeasures[i];
+    if (p + entry.length > word_at && SameMeasureText(line, p, entry)) {
       best = i;
       best_at = p;
       return;

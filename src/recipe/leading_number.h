@@ -7,11 +7,35 @@
 #include <cstddef>
 #include <string_view>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 struct LeadingNumber {
   int value = 0;        // 0 unless the line starts with a number from 1 to 32767
   size_t text_at = 0;   // where the number's decimal text first occurs
   size_t text_end = 0;  // one past that text
 };
+
+// The number of blanks that begin line[at, line.size()), counted sixteen at
+// a time while sixteen characters are left (so never more than sixteen):
+// the rewritten ingredient lines begin with five or six blanks, and a line
+// that begins with none never gets here. Zero when fewer are left; the
+// caller's loop counts those.
+inline size_t BlanksAt(std::string_view line, size_t at) {
+#if defined(__SSE2__)
+  if (line.size() - at < 16) return 0;
+  const __m128i chunk = _mm_loadu_si128(reinterpret_cast<const __m128i*>(line.data() + at));
+  const unsigned blanks =
+      static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(chunk, _mm_set1_epi8(' '))));
+  // The bits above the sixteenth are set in the complement, so it is never 0.
+  return static_cast<size_t>(__builtin_ctz(~blanks));
+#else
+  (void)line;
+  (void)at;
+  return 0;
+#endif
+}
 
 // Reads the integer at the start of the line: blanks and tabs skipped, one
 // optional sign, decimal digits. The decimal text of a positive value first
@@ -21,7 +45,10 @@ inline LeadingNumber ReadLeadingNumber(std::string_view line) {
   constexpr int kLargest = 32767;
   LeadingNumber number;
   size_t at = 0;
-  while (at < line.size() && (line[at] == ' ' || line[at] == '\t')) ++at;
+  while (at < line.size() && (line[at] == ' ' || line[at] == '\t')) {
+    ++at;
+    at += BlanksAt(line, at);
+  }
   bool negative = false;
   if (at < line.size() && (line[at] == '+' || line[at] == '-')) negative = line[at++] == '-';
   while (at < line.size() && line[at] == '0') ++at;

@@ -37,6 +37,20 @@ inline bool HoldsNoWord(std::string_view text) {
 // dropping it loses nothing. A line that holds none of the markers at all is
 // no marker line, whatever it holds.
 inline bool IsMarkerLine(std::string_view line, std::initializer_list<std::string_view> markers) {
+  // Most lines are told at their first character after any blanks: a word
+  // character that begins no marker. That look comes before the table of
+  // the characters that begin a marker is made.
+  bool blank_begins_marker = false;
+  for (std::string_view marker : markers) blank_begins_marker |= marker.starts_with(' ');
+  size_t first = 0;
+  if (!blank_begins_marker) {
+    while (first < line.size() && line[first] == ' ') ++first;
+  }
+  if (first < line.size() && IsWordCharacter(line[first])) {
+    bool begins_marker = false;
+    for (std::string_view marker : markers) begins_marker |= marker.starts_with(line[first]);
+    if (!begins_marker) return false;
+  }
   // The characters that begin a marker, a bit for each byte value, 64 to a
   // word: at any other character the walk needs no comparison with the
   // markers.
@@ -49,12 +63,9 @@ inline bool IsMarkerLine(std::string_view line, std::initializer_list<std::strin
   // The walk over the line comes first: most lines are told at their first
   // word, long before a search for each marker would have ended.
   bool holds_marker = false;
-  size_t at = 0;
-  // The blanks a line begins with are passed over in a tight loop while no
+  // The blanks a line begins with were passed over in a tight loop while no
   // marker begins with a blank.
-  if (((begins_marker[0] >> ' ') & 1) == 0) {
-    while (at < line.size() && line[at] == ' ') ++at;
-  }
+  size_t at = first;
   while (at < line.size()) {
     const char c = line[at];
     const unsigned char u = static_cast<unsigned char>(c);
@@ -109,8 +120,15 @@ inline bool HoldsOnlyLabels(std::string_view text, std::span<const std::string_v
     size_t end = at;
     while (end < text.size() && IsWordCharacter(text[end])) ++end;
     std::string_view word = text.substr(at, end - at);
+    // The length and the first character put most labels aside before a
+    // comparison of the whole word.
     bool label = false;
-    for (std::string_view known : labels) label = label || word == known;
+    for (std::string_view known : labels) {
+      if (known.size() == word.size() && known[0] == word[0] && known == word) {
+        label = true;
+        break;
+      }
+    }
     if (!label) return false;
     at = end;
   }

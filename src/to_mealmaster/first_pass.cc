@@ -18,16 +18,16 @@ const FirstPassRule* FirstRuleThatApplies(std::span<const FirstPassRule> rules,
   return nullptr;
 }
 
+}  // namespace
+
 // The new line is written from where the rewriting built it, without a
 // copy into the line read.
-void WriteRewritten(FirstPass& pass, std::string_view line) {
+void WriteRewritten(FirstPass& pass, std::string_view& line) {
   std::string_view rewritten = RewrittenMealMasterIngredient(line);
   pass.WriteLine(rewritten);
   // A rewritten line keeps the line end of the line it came from.
   if (line.ends_with('\n') && !rewritten.ends_with('\n')) pass.Write("\n");
 }
-
-}  // namespace
 
 void FirstPass::Write(std::string_view text) {
   if (text.empty()) return;

@@ -48,6 +48,11 @@ struct FirstPassConversion {
 
 int RunMealMasterFirstPass(const FirstPassConversion& conversion);
 
+// What the pass does with a line that no rule takes: writes it as the
+// ingredient rewriting makes it. A rule table may give it a line that a
+// quick look shows none of the table's other rules would take.
+void WriteRewritten(FirstPass& pass, std::string_view& line);
+
 // Reads the next line of a recipe's fixed block, taken by its position,
 // without a test for the end of the file: there it yields an empty line, and
 // the main loop's next read ends the pass.

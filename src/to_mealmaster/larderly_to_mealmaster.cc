@@ -15,11 +15,12 @@ namespace {
 
 constexpr std::string_view kTitleMarker = "Title:";
 constexpr std::string_view kKeywordsMarker = "Keywords:";
+constexpr std::string_view kServingsMarker = "Servings:";
 
 // Set once a recipe's first keywords line has been written; its end line clears it.
 bool categories_written = false;
 
-bool HasServings(std::string_view line) { return ContainsByLast(line, "Servings:"); }
+bool HasServings(std::string_view line) { return ContainsByLast(line, kServingsMarker); }
 bool IsExportBegin(std::string_view line) { return StartsWithFirst(line, szLDBegin, 19); }
 bool IsExportEnd(std::string_view line) { return StartsWithFirst(line, szLDEnd, 18); }
 // A marker with text before it stands inside a sentence of the recipe: that
@@ -88,7 +89,19 @@ void WriteCategoriesOnce(FirstPass& pass, std::string_view& line) {
   DropNextLineIfItHoldsNoWord(pass, line);
 }
 
+// The rules below take only a line that holds a colon (the three markers
+// end in one) or that begins as the export's begin and end lines do, with a
+// dash: most lines are neither, and are told here by one search for the
+// colon instead of by five tests.
+bool NoOtherRuleApplies(std::string_view line) {
+  static_assert(szLDBegin[0] == '-' && szLDEnd[0] == '-');
+  static_assert(kServingsMarker.back() == ':' && kTitleMarker.back() == ':' &&
+                kKeywordsMarker.back() == ':');
+  return !line.starts_with('-') && line.find(':') == std::string_view::npos;
+}
+
 constexpr FirstPassRule kLarderlyRules[] = {
+    {NoOtherRuleApplies, WriteRewritten},
     {HasServings, WriteServingsNote},
     {IsExportBegin, WriteHeader},
     {IsExportEnd, WriteEnd},

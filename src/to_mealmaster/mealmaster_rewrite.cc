@@ -6,6 +6,8 @@
 // code says are left out.
 #include "to_mealmaster/mealmaster_rewrite.h"
 
+#include <array>
+#include <cstring>
 #include <iterator>
 #include <string_view>
 
@@ -21,9 +23,22 @@ namespace {
 // The unit code each measure group appends, by the last measure table index
 // of the group; MEASLIST.TXT lists its words in this order. Where the code
 // does not say the group's words, the word stays after it.
+// The fixed texts the rewriter puts in a line are copied sixteen bytes at a
+// time, without a library call: each is kept in sixteen bytes, blank-padded.
+constexpr size_t kPiece = 16;
+struct ShortText {
+  char text[kPiece];
+  size_t size;
+  template <size_t N>
+  constexpr ShortText(const char (&from)[N]) : text{}, size(N - 1) {
+    static_assert(N - 1 <= kPiece);
+    for (size_t k = 0; k < kPiece; ++k) text[k] = k < N - 1 ? from[k] : ' ';
+  }
+};
+
 struct MeasureGroup {
   int last_index;
-  std::string_view code;
+  ShortText code;
   bool keeps_word;
 };
 constexpr MeasureGroup kMeasureGroups[] = {
@@ -38,8 +53,10 @@ constexpr MeasureGroup kMeasureGroups[] = {
     {168, " ea ", true},                   // gallon, package, each
     {kMaxReferenceEntries, " x  ", true},  // anything else
 };
-constexpr std::string_view kNoMeasureCode = " ea ";
-constexpr std::string_view kIngredientHead = "      1 ea ";
+constexpr ShortText kNoMeasureCode{" ea "};
+constexpr ShortText kIngredientHead{"      1 ea "};
+// Up to six blanks stand before the quantity.
+constexpr ShortText kBlanks{""};
 constexpr std::string_view kMinutesMarker = " minu";
 
 // The quantity field is right-aligned in this many columns while it fits,
@@ -83,8 +100,49 @@ ReferenceMatch FindMeasure(std::string_view line, size_t number_at, const Quanti
   return FindMeasureEntry(line, quantity.end, last_at, word_at);
 }
 
+// The new line is put together here: at `at`, in a buffer that has room for
+// the whole line and sixteen bytes more, so a fixed text can be copied whole
+// and only what it says is kept.
+struct LineBuilder {
+  char* at;
+
+  void Put(const ShortText& text) {
+    std::memcpy(at, text.text, kPiece);
+    at += text.size;
+  }
+  void PutBlanks(size_t count) {
+    std::memcpy(at, kBlanks.text, kPiece);
+    at += count;
+  }
+  void PutChar(char c) { *at++ = c; }
+  // A piece of the line: a short one copied sixteen bytes at a time when the
+  // line has sixteen from there on.
+  void Put(std::string_view line, size_t from, size_t size) {
+    if (size <= kPiece && line.size() - from >= kPiece) {
+      std::memcpy(at, line.data() + from, kPiece);
+    } else {
+      std::memcpy(at, line.data() + from, size);
+    }
+    at += size;
+  }
+  void Put(std::string_view line, std::string_view piece) {
+    Put(line, static_cast<size_t>(piece.data() - line.data()), piece.size());
+  }
+};
+
+// What a new line adds to the line it comes from, at most: six blanks before
+// the quantity, the longest unit code and one blank before the text; the
+// quantity and the text are pieces of the line that do not overlap.
+constexpr size_t kMostAdded = 6 + 11 + 1;
+static_assert([] {
+  for (const MeasureGroup& group : kMeasureGroups) {
+    if (group.code.size > kMostAdded - 6 - 1) return false;
+  }
+  return kNoMeasureCode.size <= kMostAdded - 6 - 1 && kIngredientHead.size <= kMostAdded;
+}());
+
 void AppendQuantityField(std::string_view line, const LeadingNumber& number,
-                         const Quantity& quantity, std::string& built) {
+                         const Quantity& quantity, LineBuilder& built) {
   std::string_view text = line.substr(number.text_at, quantity.end - number.text_at);
   size_t blanks;
   if (quantity.slash == Quantity::kNoFraction) {
@@ -96,11 +154,21 @@ void AppendQuantityField(std::string_view line, const LeadingNumber& number,
     if (text.size() > width) width = text.size();
     blanks = width < kQuantityColumns ? kQuantityColumns - width : 1;
   }
-  built.append(blanks, ' ');
-  built.append(text);
+  built.PutBlanks(blanks);
+  built.Put(line, number.text_at, text.size());
 }
 
-void BuildQuantityLine(std::string_view line, const LeadingNumber& number, std::string& built) {
+// AppendText's work on the builder: the blanks the text begins with written
+// as one blank when `blank` is set and left out otherwise, then the rest.
+void PutText(std::string_view line, size_t from, bool blank, LineBuilder& built) {
+  if (from < line.size() && line[from] == ' ') {
+    while (from < line.size() && line[from] == ' ') ++from;
+    if (blank) built.PutChar(' ');
+  }
+  built.Put(line, RestFrom(line, from));
+}
+
+void BuildQuantityLine(std::string_view line, const LeadingNumber& number, LineBuilder& built) {
   Quantity quantity = ReadQuantity(line, number);
   AppendQuantityField(line, number, quantity, built);
   size_t word_at = WordAfter(line, quantity.end);
@@ -108,33 +176,63 @@ void BuildQuantityLine(std::string_view line, const LeadingNumber& number, std::
   if (measure.index >= 0) {
     const MeasureGroup& group = GroupOf(measure.index);
     std::string_view entry = MeasureEntry(measure.index);
-    built.append(group.code);
+    built.Put(group.code);
     if (group.keeps_word && !SaysEach(entry)) {
-      built.append(RestFrom(line, word_at));
+      built.Put(line, RestFrom(line, word_at));
     } else {
-      AppendText(line, measure.at + entry.size(), true, built);
+      PutText(line, measure.at + entry.size(), true, built);
     }
     return;
   }
-  built.append(kNoMeasureCode);
+  built.Put(kNoMeasureCode);
   // After a whole number the text keeps one blank, so the name stands in
   // column 13; after a fraction the code's blank stands for it.
-  AppendText(line, quantity.end, quantity.slash == Quantity::kNoFraction, built);
+  PutText(line, quantity.end, quantity.slash == Quantity::kNoFraction, built);
 }
 
 // One "each" of the ingredient named alone on its line far enough to the
 // right; false when there is none.
-bool BuildIngredientLine(std::string_view line, std::string& built) {
+bool BuildIngredientLine(std::string_view line, LineBuilder& built) {
   ReferenceMatch match = FindIngredientEntry(line, kIngredientStart);
   if (match.index < 0) return false;
-  built.append(kIngredientHead);
-  built.append(line.substr(match.at));
+  built.Put(kIngredientHead);
+  built.Put(line, match.at, line.size() - match.at);
   return true;
 }
 
-// The new line for `text` in `built`; false when the line stays as it is.
-bool BuildMealMasterLine(std::string_view text, std::string& built) {
-  built.clear();
+// The new line is built here, so no line costs an allocation once the
+// buffer has grown to the longest line met; it is never made shorter, so no
+// line pays for filling it again. An empty string needs no constructor to
+// run, so it is ready before any code that could use it, and no use pays
+// for a first-use test.
+std::string built_line;
+
+bool BuildLine(std::string_view text, LineBuilder& built);
+
+// The new line for `text`, in the buffer; false when the line stays as it
+// is.
+bool BuildMealMasterLine(std::string_view text, std::string_view& built) {
+  const size_t room = text.size() + kMostAdded + kPiece;
+  if (built_line.size() < room) built_line.resize(room);
+  LineBuilder builder{built_line.data()};
+  if (!BuildLine(text, builder)) return false;
+  built = std::string_view(built_line.data(), static_cast<size_t>(builder.at - built_line.data()));
+  return true;
+}
+
+// The first characters of a line that may be an ingredient line: a blank or
+// tab before a quantity or a name, a sign or a digit. A line that begins
+// with any other character has no leading number and a name that begins at
+// its first character, before position 31, so it stays as it is.
+constexpr std::array<bool, 256> kMayBeginIngredient = [] {
+  std::array<bool, 256> table{};
+  for (char c : std::string_view(" \t+-0123456789")) table[static_cast<unsigned char>(c)] = true;
+  return table;
+}();
+
+bool BuildLine(std::string_view text, LineBuilder& built) {
+  // Most text lines are told here, by their first character.
+  if (!text.empty() && !kMayBeginIngredient[static_cast<unsigned char>(text[0])]) return false;
   LeadingNumber number = ReadLeadingNumber(text);
   if (number.value != 0) {
     // Numbered steps ("1." "2)"), decimals ("1.5") and times ("5 minutes")
@@ -150,14 +248,6 @@ bool BuildMealMasterLine(std::string_view text, std::string& built) {
   }
   return BuildIngredientLine(text, built);
 }
-
-// The new line is built here, so no line costs an allocation once the
-// buffer has grown to the longest line met. An empty string needs no
-// constructor to run, so it is ready before any code that could use it, and
-// no use pays for a first-use test.
-std::string built_line;
-
-std::string& BuiltLine() { return built_line; }
 
 bool IsBlank(char c) { return c == ' '; }
 
@@ -200,17 +290,17 @@ bool FindBreak(std::string_view text, size_t room, size_t text_from, size_t* pie
 }  // namespace
 
 void RewriteMealMasterIngredient(std::string* line) {
-  std::string& built = BuiltLine();
+  std::string_view built;
   if (BuildMealMasterLine(*line, built)) line->assign(built);
 }
 
 std::string_view RewrittenMealMasterIngredient(std::string_view line) {
-  std::string& built = BuiltLine();
-  return BuildMealMasterLine(line, built) ? std::string_view(built) : line;
+  std::string_view built;
+  return BuildMealMasterLine(line, built) ? built : line;
 }
 
 void RewriteMealMasterIngredient(Line* line) {
-  std::string& built = BuiltLine();
+  std::string_view built;
   if (BuildMealMasterLine(line->view(), built)) line->Assign(built);
 }
 

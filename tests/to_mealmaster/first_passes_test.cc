@@ -51,6 +51,14 @@ INSTANTIATE_TEST_SUITE_P(
                                  "Peel the apples.\n-End Recipe Export-\n",
                       kH + "     Title: Apple Pie\nCategories: Desserts  Pies\n" + kServings +
                           "    Orig-Servings: 6\n  Peel the apples.\n" + kE},
+        FirstPassCase{"LinesThatBeginWithADashOrHoldAColonAreTextWhenNoRuleTakesThem",
+                      LarderlyToMealMaster, kLarderly,
+                      kLdBegin + "Title: Apple Pie\nKeywords: Desserts, Pies\n\nServings: 6\n"
+                                 "Peel the apples.\n- Core them.\nNote: tart ones\n"
+                                 "-End Recipe Export-\n",
+                      kH + "     Title: Apple Pie\nCategories: Desserts  Pies\n" + kServings +
+                          "    Orig-Servings: 6\n  Peel the apples.\n  - Core them.\n"
+                          "  Note: tart ones\n" + kE},
         FirstPassCase{"SecondKeywordsLineIsANoteAndATextLineAfterTheFirstIsKept",
                       LarderlyToMealMaster, kLarderly,
                       kLdBegin + "Title:Broth\nKeywords:Soups\nThis line is kept\n"

@@ -430,3 +430,35 @@ TEST(MealMasterIngredientLines, EveryLineWrittenFitsFortyColumnsAndKeepsEveryWor
 }
 
 }  // namespace
+
+// The new line is built in a buffer that keeps the size of the longest line
+// met: a short line after a long one is only its own text, and a line that
+// ends right after its quantity, its unit or its name keeps nothing of the
+// line before it.
+TEST(MealMasterRewriteTables, AShortLineAfterALongOneIsItsOwnTextAlone) {
+  InstallLists();
+  EXPECT_EQ(Rewrite("2 cups " + std::string(70000, 'x') + "\n"),
+            "      2 c   " + std::string(70000, 'x') + "\n");
+  EXPECT_EQ(Rewrite("1 cup salt\n"), "      1 c   salt\n");
+  EXPECT_EQ(Rewrite("1/2 cup sugar"), "    1/2 c   sugar");
+  EXPECT_EQ(Rewrite(Blanks(31) + "salt\n"), "      1 ea salt\n");
+  EXPECT_EQ(Rewrite("3 eggs"), "      3 ea  eggs");
+  ClearReferenceLists();
+}
+
+// A line whose first character is neither a blank, a tab, a sign nor a digit
+// begins with no quantity and holds a name only where text stands before it:
+// it stays as it is, whatever follows.
+TEST(MealMasterRewriteTables, ALineThatBeginsWithAnyOtherCharacterStaysAsItIs) {
+  InstallLists();
+  for (int byte = 0; byte < 256; ++byte) {
+    const char c = static_cast<char>(byte);
+    if (c == ' ' || c == '\t' || c == '+' || c == '-' || (c >= '0' && c <= '9')) continue;
+    for (const std::string& rest : {std::string("1 cup salt\n"), Blanks(40) + "salt\n",
+                                    std::string(""), std::string("\n")}) {
+      const std::string line = std::string(1, c) + rest;
+      EXPECT_EQ(Rewrite(line), line) << "byte " << byte;
+    }
+  }
+  ClearReferenceLists();
+}
