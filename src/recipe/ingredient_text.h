@@ -16,15 +16,24 @@ inline std::string_view RestFrom(std::string_view line, size_t from) {
   return line.substr(from < line_end ? from : line_end);
 }
 
-// Appends the text of the line from `from` on. The blanks it begins with,
-// however many a column layout put there, are written as one blank when
-// `blank` is set and left out otherwise.
+// The text of the line from `from` on, with the blanks it begins with,
+// however many a column layout put there, folded: one blank stands for them
+// when `blank` is set (and there were any), none otherwise.
+struct FoldedText {
+  bool blank;
+  std::string_view rest;
+};
+inline FoldedText FoldLeadingBlanks(std::string_view line, size_t from, bool blank) {
+  bool had_blanks = from < line.size() && line[from] == ' ';
+  while (from < line.size() && line[from] == ' ') ++from;
+  return {blank && had_blanks, RestFrom(line, from)};
+}
+
+// Appends the text of the line from `from` on, its leading blanks folded.
 inline void AppendText(std::string_view line, size_t from, bool blank, std::string& out) {
-  if (from < line.size() && line[from] == ' ') {
-    while (from < line.size() && line[from] == ' ') ++from;
-    if (blank) out.push_back(' ');
-  }
-  out.append(RestFrom(line, from));
+  FoldedText text = FoldLeadingBlanks(line, from, blank);
+  if (text.blank) out.push_back(' ');
+  out.append(text.rest);
 }
 
 inline char LowerAsciiLetter(char c) {

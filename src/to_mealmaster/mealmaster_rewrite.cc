@@ -158,14 +158,11 @@ void AppendQuantityField(std::string_view line, const LeadingNumber& number,
   built.Put(line, number.text_at, text.size());
 }
 
-// AppendText's work on the builder: the blanks the text begins with written
-// as one blank when `blank` is set and left out otherwise, then the rest.
+// AppendText's work on the builder.
 void PutText(std::string_view line, size_t from, bool blank, LineBuilder& built) {
-  if (from < line.size() && line[from] == ' ') {
-    while (from < line.size() && line[from] == ' ') ++from;
-    if (blank) built.PutChar(' ');
-  }
-  built.Put(line, RestFrom(line, from));
+  FoldedText text = FoldLeadingBlanks(line, from, blank);
+  if (text.blank) built.PutChar(' ');
+  built.Put(line, text.rest);
 }
 
 void BuildQuantityLine(std::string_view line, const LeadingNumber& number, LineBuilder& built) {
