@@ -2,7 +2,9 @@
 #include "platform/dos_file.h"
 
 #include <cerrno>
+#include <condition_variable>
 #include <cstring>
+#include <mutex>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -25,12 +27,36 @@ constexpr char kCtrlZ = 0x1A;
 
 }  // namespace
 
-DosFile::DosFile(int fd, Mode mode, std::string name)
+// The bytes of a file being written that the system has taken, for its
+// reader on another thread.
+struct DosFile::Followed {
+  std::mutex lock;
+  std::condition_variable grown;
+  int64_t saved = 0;
+  bool ended = false;
+
+  void Publish(int64_t now_saved, bool now_ended) {
+    std::lock_guard<std::mutex> hold(lock);
+    saved = now_saved;
+    ended = ended || now_ended;
+    grown.notify_all();
+  }
+  // How many bytes from `offset` on may be read, once there are some or the
+  // writing has ended (then 0 at the end).
+  int64_t AwaitBytesFrom(int64_t offset) {
+    std::unique_lock<std::mutex> hold(lock);
+    grown.wait(hold, [this, offset] { return saved > offset || ended; });
+    return saved > offset ? saved - offset : 0;
+  }
+};
+
+DosFile::DosFile(int fd, Mode mode, std::string name, std::shared_ptr<Followed> followed)
     : fd_(fd), mode_(mode), name_(std::move(name)),
       block_size_(mode == Mode::kRead ? kReadBlock : kWriteBlock),
-      buffer_(new char[block_size_ + 1]) {
-  // A file read has its first block on the way as soon as it is open.
-  if (mode == Mode::kRead) StartRead();
+      buffer_(new char[block_size_ + 1]), followed_(std::move(followed)) {
+  // A file read has its first block on the way as soon as it is open; one
+  // being written is read when its bytes are there.
+  if (mode == Mode::kRead && !followed_) StartRead();
 }
 
 DosFile::~DosFile() {
@@ -172,6 +198,28 @@ std::unique_ptr<DosFile> DosFile::OpenWritten(const std::string& name, bool must
   return file;
 }
 
+std::unique_ptr<DosFile> DosFile::OpenFollower() {
+  if (mode_ != Mode::kWrite || fd_ < 0) return nullptr;
+  int fd = OpenReadingDescriptor(name_);
+  if (fd < 0) return nullptr;
+  struct stat written, read;
+  if (::fstat(fd_, &written) != 0 || ::fstat(fd, &read) != 0 ||
+      written.st_dev != read.st_dev || written.st_ino != read.st_ino) {
+    ::close(fd);
+    OpenFailed(name_, "is no longer the file being written");
+    return nullptr;
+  }
+  if (!followed_) {
+    followed_ = std::make_shared<Followed>();
+    followed_->Publish(saved_, false);
+  }
+  return std::unique_ptr<DosFile>(new DosFile(fd, Mode::kRead, name_, followed_));
+}
+
+void DosFile::EndFollowing() {
+  if (mode_ == Mode::kWrite && followed_) followed_->Publish(saved_, true);
+}
+
 void DosFile::SkipByteOrderMark() {
   static constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
   if (mode_ != Mode::kRead || fd_ < 0 || begin_ != 0 || end_ != 0) return;
@@ -185,6 +233,23 @@ const std::string& LastOpenFailure() { return last_open_failure; }
 
 std::string DosFile::Failure() const {
   return write_error_ == 0 ? std::string() : ShownName(name_) + ": " + SystemReason(write_error_);
+}
+
+// Into the block itself: the lines handed out of it are done with, and a
+// reader that never reads ahead needs no second block.
+void DosFile::ReadFollowed() {
+  transfer_.transferred = 0;
+  transfer_.error = 0;
+  int64_t ready = followed_->AwaitBytesFrom(read_at_);
+  size_t want = ready < static_cast<int64_t>(block_size_) ? static_cast<size_t>(ready) : block_size_;
+  while (want > 0) {
+    ssize_t got = ::pread(fd_, buffer_.get() + 1, want, static_cast<off_t>(read_at_));
+    if (got < 0 && errno == EINTR) continue;
+    if (got < 0) transfer_.error = errno;
+    if (got > 0) transfer_.transferred = static_cast<size_t>(got);
+    break;
+  }
+  read_at_ += static_cast<int64_t>(transfer_.transferred);
 }
 
 void DosFile::StartRead() {
@@ -205,9 +270,13 @@ void DosFile::StartRead() {
 // CR LF pair is never split between two blocks.
 bool DosFile::Fill() {
   while (!source_done_) {
-    if (!in_flight_) StartRead();
-    FinishTransfer();
-    std::swap(buffer_, spare_);
+    if (followed_) {
+      ReadFollowed();
+    } else {
+      if (!in_flight_) StartRead();
+      FinishTransfer();
+      std::swap(buffer_, spare_);
+    }
     // A read error ends the file like its end.
     size_t got = transfer_.error != 0 ? 0 : transfer_.transferred;
     if (got == 0) source_done_ = true;
@@ -228,7 +297,7 @@ bool DosFile::Fill() {
     }
     begin_ = start;
     end_ = size;
-    if (!source_done_) StartRead();
+    if (!source_done_ && !followed_) StartRead();
     if (size > start) return true;
   }
   return false;
@@ -382,6 +451,7 @@ void DosFile::FinishTransfer() {
   if (transfer_.kind == BlockTransfer::Kind::kRead) return;
   saved_ += static_cast<int64_t>(transfer_.transferred);
   if (transfer_.error != 0) WriteFailed(transfer_.error);
+  if (followed_) followed_->Publish(saved_, false);
   // Once the new text reaches the end of the old, nothing old is left.
   if (stale_end_ != 0) {
     if (stale_end_ <= saved_) stale_end_ = 0;
@@ -420,11 +490,35 @@ void DosFile::StartBlockWrite() {
   end_ = 0;
 }
 
-void DosFile::Flush() {
-  if (mode_ != Mode::kWrite || fd_ < 0) return;
+DosFile::Place DosFile::SavePlace() {
+  if (mode_ != Mode::kWrite || fd_ < 0) return {saved_, write_error_};
   StartBlockWrite();
   FinishTransfer();
   CutStaleTail();
+  return {saved_, write_error_};
+}
+
+void DosFile::GoBackTo(const Place& place) {
+  if (mode_ != Mode::kWrite || fd_ < 0) return;
+  FinishTransfer();
+  end_ = 0;
+  while (::ftruncate(fd_, place.saved) != 0 && errno == EINTR) {
+  }
+  ::lseek(fd_, place.saved, SEEK_SET);
+  saved_ = place.saved;
+  write_error_ = place.write_error;
+  write_failed_ = place.write_error != 0;
+  stale_end_ = 0;
+  NoteStaleTail(this, saved_, 0);
+}
+
+void DosFile::Flush() {
+  if (mode_ != Mode::kWrite || fd_ < 0) return;
+  SavePlace();
+  // A file flushed is mostly one the run has done with for now (a split
+  // file waiting for its conversion): its spare block goes, and comes back
+  // with its next block write.
+  spare_.reset();
 }
 
 void DosFile::WriteAny(std::string_view text) {
@@ -466,7 +560,10 @@ bool DosFile::Close() {
   FinishTransfer();
   if (::close(fd_) != 0 && mode_ == Mode::kWrite) WriteFailed(errno);
   fd_ = -1;
-  if (mode_ == Mode::kWrite) ForgetWrittenFile(this);
+  if (mode_ == Mode::kWrite) {
+    EndFollowing();
+    ForgetWrittenFile(this);
+  }
   return !write_failed_;
 }
 

@@ -36,6 +36,17 @@ class DosFile {
   // there, a symbolic link included.
   static std::unique_ptr<DosFile> CreateNew(const std::string& name);
 
+  // Opens this file, which the run is writing, for reading as it is
+  // written: a read gets the bytes the system has taken so far, waits while
+  // it has read them all, and meets the end of the file once this one is
+  // closed (or EndFollowing is called). nullptr, with the reason in
+  // LastOpenFailure, when the name no longer leads to this file or cannot
+  // be opened.
+  std::unique_ptr<DosFile> OpenFollower();
+  // Lets the reader of OpenFollower meet the end of the file at the bytes
+  // saved so far, as if this file were closed: for a stop.
+  void EndFollowing();
+
   DosFile(const DosFile&) = delete;
   DosFile& operator=(const DosFile&) = delete;
   // Flushes what is still buffered; a failure there is only recorded.
@@ -101,6 +112,18 @@ class DosFile {
   // it; the file then ends where the text written to it ends. A failure is
   // recorded for Close.
   void Flush();
+  // Where a file being written stands, for GoBackTo: the bytes the system
+  // has taken and whether a write had failed.
+  struct Place {
+    int64_t saved = 0;
+    int write_error = 0;
+  };
+  // Hands what is buffered to the system, as Flush does, and returns the
+  // place the file has reached.
+  Place SavePlace();
+  // Takes back everything written since `place`: the file ends there again,
+  // the next write goes there, and a write that failed since is forgotten.
+  void GoBackTo(const Place& place);
   // Flushes and closes; false when any write to this file failed.
   bool Close();
   // The errno of the first write that failed, 0 while none has.
@@ -112,7 +135,9 @@ class DosFile {
 
  private:
   enum class Mode { kRead, kWrite };
-  DosFile(int fd, Mode mode, std::string name);
+  // What a file written and its reader from OpenFollower share.
+  struct Followed;
+  DosFile(int fd, Mode mode, std::string name, std::shared_ptr<Followed> followed = nullptr);
   static std::unique_ptr<DosFile> OpenWritten(const std::string& name, bool must_be_new);
 
   // What a read takes from the block next: `length` bytes at `text`, the
@@ -156,6 +181,9 @@ class DosFile {
   void StartBlockWrite();
   // Waits for the transfer under way, if any; a failed write is recorded.
   void FinishTransfer();
+  // The reader of a file being written: reads the next block once the
+  // writer has saved some of it, or has ended, here on the reader's thread.
+  void ReadFollowed();
   void CutStaleTail();
   // A read put together piece by piece in `line`, across blocks.
   bool GatherLine(Line& line, size_t limit);
@@ -203,6 +231,10 @@ class DosFile {
   bool at_end_ = false;
   bool write_failed_ = false;
   int write_error_ = 0;
+  // Writing: set once a reader follows the file. Reading: the file being
+  // written that this reader follows, and where the next read begins.
+  std::shared_ptr<Followed> followed_;
+  int64_t read_at_ = 0;
 };
 
 // Why the last open that gave nullptr failed, as one line for standard

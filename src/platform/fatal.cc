@@ -6,6 +6,7 @@
 
 #include "platform/console.h"
 #include "platform/diagnostics.h"
+#include "platform/side_task.h"
 #include "platform/stop_cleanup.h"
 
 namespace {
@@ -24,7 +25,12 @@ std::string WriteFailureReason(const DosFile& file) {
 // removes (TEMPBOOK) needs no name, and a message that already names a file
 // stands for it. The split files the run was still filling are told on
 // standard error, as a signal tells them.
+// A second pass running beside the run ends first, so that no file is closed
+// under it; a stop it meets itself is made by the main thread.
 [[noreturn]] void StopRun(std::string message, int exit_code, std::vector<std::string> reasons) {
+  if (OnSideTask()) HandOverStop(std::move(message), exit_code, std::move(reasons));
+  for (DosFile* file : OpenWrittenFiles()) file->EndFollowing();
+  AwaitSideTaskForStop(message, reasons);
   char names[256];
   size_t names_length = NamesOfFilesBeingFilled(names, sizeof names);
   std::string incomplete;
@@ -52,6 +58,10 @@ void Fatal(std::string_view message, int exit_code, std::string_view reason) {
   std::vector<std::string> reasons;
   if (!reason.empty()) reasons.emplace_back(reason);
   StopRun(std::string(message), exit_code, std::move(reasons));
+}
+
+void FatalWithReasons(std::string message, int exit_code, std::vector<std::string> reasons) {
+  StopRun(std::move(message), exit_code, std::move(reasons));
 }
 
 void CloseChecked(std::unique_ptr<DosFile>& file) {

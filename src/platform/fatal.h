@@ -4,7 +4,9 @@
 
 #include <memory>
 #include <span>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/dos_file.h"
 
@@ -23,6 +25,9 @@ inline constexpr int kExitFolderInUse = 5;  // another run holds the folder's lo
 // line after the message (the exit code stays the stop's own).
 [[noreturn]] void Fatal(std::string_view message, int exit_code,
                         std::string_view reason = {});
+// The same stop with any number of reason lines.
+[[noreturn]] void FatalWithReasons(std::string message, int exit_code,
+                                   std::vector<std::string> reasons);
 
 // Closes a file that was written; if any of its writes failed, the run stops
 // with "Unable to write NAME!" and exit code 4, so a lost file never passes

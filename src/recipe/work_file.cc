@@ -4,8 +4,10 @@
 
 #include <sys/stat.h>
 
+#include "platform/console.h"
 #include "platform/fatal.h"
 #include "platform/interrupt.h"
+#include "platform/side_task.h"
 #include "platform/stop_cleanup.h"
 
 namespace {
@@ -68,4 +70,50 @@ void RemoveWorkFile(std::unique_ptr<DosFile>& work) {
   work.reset();
   RemoveFile(WorkFileName());
   KeepAtStop(WorkFileNameAtStop());
+}
+
+namespace {
+
+// The second pass under way, the TEMPBOOK it reads and the place its target
+// stood when it began. No TEMPBOOK when it could not be opened beside its
+// writer: the pass then opens it once the first pass is done, as it would
+// without the overlap.
+void (*second_pass_under_way)(DosFile&) = nullptr;
+std::unique_ptr<DosFile> followed_work;
+DosFile* second_pass_target = nullptr;
+DosFile::Place target_before;
+
+void RunSecondPass() { second_pass_under_way(*followed_work); }
+
+}  // namespace
+
+void StartSecondPass(DosFile& work, DosFile& target, void (*second_pass)(DosFile& tempbook)) {
+  second_pass_under_way = second_pass;
+  second_pass_target = &target;
+  target_before = target.SavePlace();
+  followed_work = work.OpenFollower();
+  if (followed_work) StartSideTask(RunSecondPass);
+}
+
+void FinishPasses(std::unique_ptr<DosFile>& work, std::string_view pass1_message) {
+  if (!work->Close() && followed_work) {
+    // Without a whole TEMPBOOK there is no second pass: the run stops with
+    // the target as the first pass found it.
+    AbandonSideTask();
+    second_pass_target->GoBackTo(target_before);
+  }
+  CloseWorkFile(work);
+  ConsoleWrite(pass1_message);
+  if (followed_work) {
+    HandedStop stop = FinishSideTask();
+    if (stop.made) {
+      FatalWithReasons(std::move(stop.message), stop.exit_code, std::move(stop.reasons));
+    }
+  } else {
+    followed_work = OpenWorkFile();
+    second_pass_under_way(*followed_work);
+  }
+  RemoveWorkFile(followed_work);
+  second_pass_under_way = nullptr;
+  second_pass_target = nullptr;
 }

@@ -1,7 +1,6 @@
 // The loop and the writing helpers of the first passes into Meal-Master.
 #include "to_mealmaster/first_pass.h"
 
-#include "platform/console.h"
 #include "recipe/fixed_lines.h"
 #include "recipe/words.h"
 #include "recipe/work_file.h"
@@ -44,6 +43,7 @@ void FirstPass::WriteLine(std::string_view line) {
 int RunMealMasterFirstPass(const FirstPassConversion& conversion) {
   std::unique_ptr<DosFile> work = CreateWorkFile();
   if (conversion.vittles_mode) iVittlesPass = 1;
+  StartSecondPass(*work, *fpSplit[kMealMaster], SettleMealMasterBodies);
   FirstPass pass{LineReader(*fpSplit[conversion.source]), *work};
   // The line as read, where the read left it: a rule that reads on sets it
   // to the next line.
@@ -67,9 +67,7 @@ int RunMealMasterFirstPass(const FirstPassConversion& conversion) {
       WriteRewritten(pass, line);
     }
   }
-  CloseWorkFile(work);
-  ConsoleWrite(conversion.pass1_message);
-  MealMasterSecondPass();
+  FinishPasses(work, conversion.pass1_message);
   if (conversion.vittles_mode) iVittlesPass = 0;
   return 0;
 }

@@ -231,7 +231,13 @@ void InIngredientBlock(SecondPass& pass, std::string_view line) {
 
 int MealMasterSecondPass() {
   std::unique_ptr<DosFile> tempbook = OpenWorkFile();
-  SecondPass pass(*tempbook, *fpSplit[kMealMaster]);
+  SettleMealMasterBodies(*tempbook);
+  RemoveWorkFile(tempbook);
+  return 0;
+}
+
+void SettleMealMasterBodies(DosFile& tempbook) {
+  SecondPass pass(tempbook, *fpSplit[kMealMaster]);
   while (pass.in.NextView()) {
     const std::string_view line = pass.in.view();
     if (pass.in.rest_of_line()) {
@@ -262,6 +268,4 @@ int MealMasterSecondPass() {
   }
   // The next conversion appends to MEALMAST: its first line must not join ours.
   if (pass.line_open) Write(pass, "\n");
-  RemoveWorkFile(tempbook);
-  return 0;
 }
