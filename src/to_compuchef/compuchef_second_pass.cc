@@ -221,7 +221,13 @@ RecipeAction ClassifyRecipeLine(std::string_view line) {
 
 int CompuChefSecondPass() {
   std::unique_ptr<DosFile> work = OpenWorkFile();
-  LineReader reader(*work);
+  SettleCompuChefRecipes(*work);
+  RemoveWorkFile(work);
+  return 0;
+}
+
+void SettleCompuChefRecipes(DosFile& work) {
+  LineReader reader(work);
   work_lines = &reader;
   compchef = fpSplit[kCompuChef].get();
   ingredients_flag = false;
@@ -272,6 +278,4 @@ int CompuChefSecondPass() {
   WriteWaitingHeldLines();
   if (compchef_open) Write("\n");
   work_lines = nullptr;
-  RemoveWorkFile(work);
-  return 0;
 }

@@ -7,7 +7,6 @@
 #include <string>
 #include <string_view>
 
-#include "platform/console.h"
 #include "recipe/fixed_lines.h"
 #include "recipe/line_reader.h"
 #include "recipe/words.h"
@@ -181,9 +180,8 @@ void LarderlyToWorkFile(DosFile& larderly, DosFile& work) {
 
 int LarderlyToCompuChef() {
   std::unique_ptr<DosFile> work = CreateWorkFile();
+  StartSecondPass(*work, *fpSplit[kCompuChef], SettleCompuChefRecipes);
   LarderlyToWorkFile(*fpSplit[kLarderly], *work);
-  CloseWorkFile(work);
-  ConsoleWrite("Pass 1 of LD to CC Conversion successful\n");
-  CompuChefSecondPass();
+  FinishPasses(work, "Pass 1 of LD to CC Conversion successful\n");
   return 0;
 }
