@@ -30,6 +30,7 @@ SideTask& Side() {
 }
 
 thread_local bool on_side_task = false;
+bool inline_only = false;
 
 void RunOnThread(void (*task)()) {
   on_side_task = true;
@@ -60,17 +61,20 @@ void StartSideTask(void (*task)()) {
     Reset(side);
     side.task = task;
   }
+  if (inline_only) return;
   // Signals are the main thread's to take.
   sigset_t all, before;
   sigfillset(&all);
   pthread_sigmask(SIG_BLOCK, &all, &before);
+  bool started = true;
   try {
     std::thread(RunOnThread, task).detach();
-    std::lock_guard<std::mutex> hold(side.lock);
-    side.on_thread = true;
   } catch (const std::system_error&) {
+    started = false;
   }
   pthread_sigmask(SIG_SETMASK, &before, nullptr);
+  std::lock_guard<std::mutex> hold(side.lock);
+  side.on_thread = started;
 }
 
 HandedStop FinishSideTask() {
@@ -139,3 +143,5 @@ void AwaitSideTaskForStop(std::string& message, std::vector<std::string>& reason
   }
   Reset(side);
 }
+
+void RunSideTasksInline(bool inline_only_from_now) { inline_only = inline_only_from_now; }

@@ -44,4 +44,8 @@ bool OnSideTask();
 // end (ReleaseFollowers).
 void AwaitSideTaskForStop(std::string& message, std::vector<std::string>& reasons);
 
+// For the tests: with `inline_only` set, a task is run by FinishSideTask, as
+// where no thread can be started.
+void RunSideTasksInline(bool inline_only);
+
 #endif  // RECXLATE_PLATFORM_SIDE_TASK_H_
