@@ -11,23 +11,35 @@
 
 namespace {
 
+ssize_t ReadOnce(const BlockTransfer& t) {
+  if (t.offset < 0) return ::read(t.fd, t.data, t.size);
+  return ::pread(t.fd, t.data + t.transferred, t.size - t.transferred,
+                 static_cast<off_t>(t.offset + static_cast<int64_t>(t.transferred)));
+}
+
+ssize_t WriteOnce(const BlockTransfer& t) {
+  if (t.offset < 0) return ::write(t.fd, t.data + t.transferred, t.size - t.transferred);
+  return ::pwrite(t.fd, t.data + t.transferred, t.size - t.transferred,
+                  static_cast<off_t>(t.offset + static_cast<int64_t>(t.transferred)));
+}
+
 void Perform(BlockTransfer& t) {
   t.transferred = 0;
   t.error = 0;
   if (t.kind == BlockTransfer::Kind::kRead) {
-    ssize_t got;
-    do {
-      got = ::read(t.fd, t.data, t.size);
-    } while (got < 0 && errno == EINTR);
-    if (got < 0) {
-      t.error = errno;
-    } else {
-      t.transferred = static_cast<size_t>(got);
+    while (t.transferred < t.size) {
+      ssize_t got = ReadOnce(t);
+      if (got < 0 && errno == EINTR) continue;
+      if (got < 0) t.error = errno;
+      if (got <= 0) return;
+      t.transferred += static_cast<size_t>(got);
+      // A read at the file's position is one read, as a plain call is.
+      if (t.offset < 0) return;
     }
     return;
   }
   while (t.transferred < t.size) {
-    ssize_t put = ::write(t.fd, t.data + t.transferred, t.size - t.transferred);
+    ssize_t put = WriteOnce(t);
     if (put < 0 && errno == EINTR) continue;
     if (put <= 0) {
       t.error = put < 0 ? errno : ENOSPC;

@@ -10,6 +10,7 @@
 #define RECXLATE_PLATFORM_BLOCK_TRANSFER_H_
 
 #include <cstddef>
+#include <cstdint>
 
 struct BlockTransfer {
   enum class Kind {
@@ -21,6 +22,10 @@ struct BlockTransfer {
   int fd = -1;
   char* data = nullptr;
   size_t size = 0;
+  // Where in the file: at `offset` when it is not negative, and a read then
+  // takes all `size` bytes unless the file ends first; else at the file's
+  // own position.
+  int64_t offset = -1;
 
   // The outcome, for the starter to read once AwaitTransfer has returned:
   // the bytes read (0 at the end of the file) and the errno of a failure,

@@ -530,6 +530,17 @@ void DosFile::WriteAny(std::string_view text) {
   WriteRuns(text);
 }
 
+void DosFile::WriteUntranslated(std::string_view bytes) {
+  if (mode_ != Mode::kWrite || fd_ < 0) return;
+  while (!bytes.empty()) {
+    if (end_ == block_size_) StartBlockWrite();
+    size_t take = block_size_ - end_ < bytes.size() ? block_size_ - end_ : bytes.size();
+    std::memcpy(buffer_.get() + end_, bytes.data(), take);
+    end_ += take;
+    bytes.remove_prefix(take);
+  }
+}
+
 // Apart from Write, so that a short text costs no more than its few bytes.
 void DosFile::WriteRuns(std::string_view text) {
   const char* in = text.data();

@@ -108,6 +108,9 @@ class DosFile {
       buffer_[end_++] = '\n';
     }
   }
+  // Writes bytes already in the file's form, carriage returns and line
+  // feeds as they are to stand in the file: nothing is translated.
+  void WriteUntranslated(std::string_view bytes);
   // Hands what is buffered to the system now and waits until the system has
   // it; the file then ends where the text written to it ends. A failure is
   // recorded for Close.

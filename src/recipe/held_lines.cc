@@ -1,8 +1,11 @@
 #include "recipe/held_lines.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
+#include <cstring>
 #include <string>
+#include <utility>
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -11,39 +14,79 @@
 #include "platform/message_text.h"
 
 HeldLines::~HeldLines() {
-  // What is still being written belongs to lines no one will read now.
-  if (spill_in_flight_) {
-    for (BlockTransfer& write : spill_writes_) AwaitTransfer(write);
-  }
+  // What is still being moved belongs to lines no one will read now.
+  if (spill_in_flight_) AwaitTransfer(spill_write_);
+  AwaitTransfer(spill_read_);
   if (spill_ >= 0) ::close(spill_);
 }
 
-void HeldLines::Add(std::string_view line) { Hold(line, true); }
+void HeldLines::Chunk::MakeRoom(size_t wanted) {
+  if (wanted <= room) return;
+  size_t grown_room = room == 0 ? kChunkBytes : room;
+  while (grown_room < wanted) grown_room *= 2;
+  std::unique_ptr<char[]> grown(new char[grown_room]);
+  if (size > 0) std::memcpy(grown.get(), bytes.get(), size);
+  bytes = std::move(grown);
+  room = grown_room;
+}
 
-void HeldLines::AddRest(std::string_view rest) { Hold(rest, false); }
+// A line left out still ends the line before it.
+void HeldLines::Add(std::string_view line) {
+  ++lines_;
+  if (line_open_) {
+    Append('\r');
+    Append('\n');
+    line_open_ = false;
+  }
+  skipping_ = line.empty() || line[0] == '\n';
+  if (skipping_) return;
+  Append(' ');
+  Append(' ');
+  AddRest(line);
+}
 
-// A full chunk goes to the spill file before the piece that would overfill
-// it; the spilled chunks come first when the lines are visited, so the order
-// stays that of the adding.
-void HeldLines::Hold(std::string_view text, bool starts_line) {
-  bool full = !chunk_.pieces.empty() && (chunk_.bytes.size() + text.size() > kChunkBytes ||
-                                         chunk_.pieces.size() >= kChunkPieces);
-  if (full && !spill_refused_) SpillChunk();
-  chunk_.bytes.append(text);
-  chunk_.pieces.push_back({chunk_.bytes.size(), starts_line ? 1u : 0u});
+void HeldLines::AddRest(std::string_view rest) {
+  if (skipping_ || rest.empty()) return;
+  const bool line_end = rest.back() == '\n';
+  Append(rest.substr(0, rest.size() - (line_end ? 1 : 0)));
+  if (line_end) {
+    Append('\r');
+    Append('\n');
+  }
+  line_open_ = !line_end;
+}
+
+void HeldLines::Append(std::string_view bytes) {
+  while (!bytes.empty()) {
+    if (chunk_.size == chunk_.room) MakeRoomForMore();
+    size_t take = std::min(chunk_.room - chunk_.size, bytes.size());
+    std::memcpy(chunk_.bytes.get() + chunk_.size, bytes.data(), take);
+    chunk_.size += take;
+    bytes.remove_prefix(take);
+  }
+}
+
+// A full chunk goes to the spill file; without one, the chunk grows and
+// every line stays in memory: none is dropped.
+void HeldLines::MakeRoomForMore() {
+  if (chunk_.room == kChunkBytes && !spill_refused_) SpillChunk();
+  if (chunk_.size == chunk_.room) chunk_.MakeRoom(chunk_.room == 0 ? kChunkBytes : 2 * chunk_.room);
 }
 
 void HeldLines::Clear() {
   FinishSpillWrite();
-  // The buffers keep their room for the next block.
-  chunk_.bytes.clear();
-  chunk_.pieces.clear();
+  // The chunk keeps its room for the next block, unless it grew past a
+  // chunk's size.
+  if (chunk_.room > kChunkBytes) chunk_ = Chunk();
+  chunk_.size = 0;
   if (spill_ >= 0) {
     ::close(spill_);
     spill_ = -1;
   }
   spill_refused_ = false;
   spilled_chunks_ = 0;
+  lines_ = 0;
+  skipping_ = line_open_ = false;
 }
 
 // The spill lives on the disk of the split files: an unnamed file where the
@@ -59,35 +102,22 @@ bool HeldLines::OpenSpill() {
   return fd >= 0;
 }
 
-// A spilled chunk is its number of pieces and of bytes, its pieces, then its
-// bytes, written one after the other at the end of the spill. Without a
-// spill file the lines stay in memory: none is dropped.
 void HeldLines::SpillChunk() {
   if (spill_ < 0 && !OpenSpill()) {
     spill_refused_ = true;
     return;
   }
-  // The chunk written before must be done: its buffers are the next to fill.
+  // The chunk written before must be done: its room is the next to fill.
   FinishSpillWrite();
   std::swap(chunk_, writing_);
-  chunk_.bytes.clear();
-  chunk_.pieces.clear();
-  writing_head_[0] = writing_.pieces.size();
-  writing_head_[1] = writing_.bytes.size();
-  const struct {
-    const void* data;
-    size_t size;
-  } parts[3] = {{writing_head_, sizeof writing_head_},
-                {writing_.pieces.data(), writing_.pieces.size() * sizeof(Piece)},
-                {writing_.bytes.data(), writing_.bytes.size()}};
-  for (size_t k = 0; k < 3; ++k) {
-    BlockTransfer& write = spill_writes_[k];
-    write.kind = BlockTransfer::Kind::kWrite;
-    write.fd = spill_;
-    write.data = static_cast<char*>(const_cast<void*>(parts[k].data));
-    write.size = parts[k].size;
-    StartTransfer(write);
-  }
+  chunk_.size = 0;
+  chunk_.MakeRoom(kChunkBytes);
+  spill_write_.kind = BlockTransfer::Kind::kWrite;
+  spill_write_.fd = spill_;
+  spill_write_.data = writing_.bytes.get();
+  spill_write_.size = kChunkBytes;
+  spill_write_.offset = static_cast<int64_t>(spilled_chunks_ * kChunkBytes);
+  StartTransfer(spill_write_);
   spill_in_flight_ = true;
   ++spilled_chunks_;
 }
@@ -95,38 +125,46 @@ void HeldLines::SpillChunk() {
 void HeldLines::FinishSpillWrite() const {
   if (!spill_in_flight_) return;
   spill_in_flight_ = false;
-  int error = 0;
-  for (BlockTransfer& write : spill_writes_) {
-    AwaitTransfer(write);
-    if (error == 0 && write.error != 0) error = write.error;
-  }
-  if (error != 0) {
-    errno = error;
+  AwaitTransfer(spill_write_);
+  if (spill_write_.error != 0) {
+    errno = spill_write_.error;
     SpillFailed();
   }
 }
 
-void HeldLines::ReadChunk(uint64_t& offset, Chunk& chunk) const {
-  uint64_t head[2];
-  ReadSpill(head, sizeof head, offset);
-  offset += sizeof head;
-  chunk.pieces.resize(head[0]);
-  ReadSpill(chunk.pieces.data(), head[0] * sizeof(Piece), offset);
-  offset += head[0] * sizeof(Piece);
-  chunk.bytes.resize(head[1]);
-  ReadSpill(chunk.bytes.data(), head[1], offset);
-  offset += head[1];
+// Each spilled chunk is read back by the thread of reads while the one
+// before it is copied out.
+void HeldLines::WriteTo(DosFile& out) const {
+  FinishSpillWrite();
+  // The chunk last written to the spill is there: its room takes reads now.
+  Chunk* copying = &read_back_;
+  Chunk* coming = &writing_;
+  if (spilled_chunks_ > 0) StartChunkRead(0, *copying);
+  for (size_t i = 0; i < spilled_chunks_; ++i) {
+    FinishChunkRead();
+    if (i + 1 < spilled_chunks_) StartChunkRead(i + 1, *coming);
+    out.WriteUntranslated(std::string_view(copying->bytes.get(), kChunkBytes));
+    std::swap(copying, coming);
+  }
+  if (chunk_.size > 0) out.WriteUntranslated(std::string_view(chunk_.bytes.get(), chunk_.size));
+  if (line_open_) out.WriteUntranslated("\r\n");
 }
 
-void HeldLines::ReadSpill(void* data, size_t size, uint64_t offset) const {
-  char* bytes = static_cast<char*>(data);
-  while (size > 0) {
-    ssize_t got = ::pread(spill_, bytes, size, static_cast<off_t>(offset));
-    if (got < 0 && errno == EINTR) continue;
-    if (got <= 0) SpillFailed();
-    bytes += got;
-    size -= static_cast<size_t>(got);
-    offset += static_cast<uint64_t>(got);
+void HeldLines::StartChunkRead(size_t index, Chunk& chunk) const {
+  chunk.MakeRoom(kChunkBytes);
+  spill_read_.kind = BlockTransfer::Kind::kRead;
+  spill_read_.fd = spill_;
+  spill_read_.data = chunk.bytes.get();
+  spill_read_.size = kChunkBytes;
+  spill_read_.offset = static_cast<int64_t>(index * kChunkBytes);
+  StartTransfer(spill_read_);
+}
+
+void HeldLines::FinishChunkRead() const {
+  AwaitTransfer(spill_read_);
+  if (spill_read_.error != 0 || spill_read_.transferred != spill_read_.size) {
+    errno = spill_read_.error != 0 ? spill_read_.error : EIO;
+    SpillFailed();
   }
 }
 

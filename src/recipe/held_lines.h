@@ -1,18 +1,23 @@
-// The lines a second pass holds back until the end of a block. Any number of
-// lines of any length may be held. They gather in memory in chunks of a fixed
-// size; a full chunk goes whole to an unnamed file of the current folder,
-// written in the background while the next chunk fills, so memory stays flat
+// The lines a second pass holds back until the end of a block, and then
+// writes out together: each line indented by two blanks and ended with a line
+// end, lines that hold only their line end left out. They are kept as they
+// will go out, every line feed already the carriage return and line feed of
+// the file, so writing them out is a copy of their bytes. Any number of lines
+// of any length may be held: the text gathers in memory in chunks of a fixed
+// size, and a full chunk goes to an unnamed file of the current folder,
+// written in the background while the next one fills, so memory stays flat
 // however long the block runs, a held line costs the same however many wait
 // before it, and a full disk is reported like any other failed write.
 #ifndef RECXLATE_RECIPE_HELD_LINES_H_
 #define RECXLATE_RECIPE_HELD_LINES_H_
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "platform/block_transfer.h"
+#include "platform/dos_file.h"
 
 class HeldLines {
  public:
@@ -24,76 +29,65 @@ class HeldLines {
   HeldLines(const HeldLines&) = delete;
   HeldLines& operator=(const HeldLines&) = delete;
 
+  // Holds a line as a read delivered it: text whose only line feed, if it
+  // has one, is its last character.
   void Add(std::string_view line);
   // Adds `rest` to the line added last: the rest of a line that came in
   // pieces because it ran past the length of one read.
   void AddRest(std::string_view rest);
-  bool empty() const { return chunk_.pieces.empty() && spilled_chunks_ == 0; }
+  // No line added since the last Clear, not even one left out.
+  bool empty() const { return lines_ == 0; }
   void Clear();
 
-  // Calls `visit(text, starts_line)` with each held piece, in the order they
-  // were added: a line is its first piece (starts_line true) and the rests
-  // that follow it.
-  template <typename Visit>
-  void ForEach(Visit visit) const {
-    FinishSpillWrite();
-    uint64_t offset = 0;
-    for (size_t i = 0; i < spilled_chunks_; ++i) {
-      ReadChunk(offset, read_back_);
-      read_back_.Visit(visit);
-    }
-    chunk_.Visit(visit);
-  }
+  // Writes the held lines to `out`, in the order they were added, the last
+  // one with a line end too.
+  void WriteTo(DosFile& out) const;
 
  private:
-  // What one chunk holds before it goes to the spill file; a piece longer
-  // than that makes a chunk of its own.
+  // What one chunk holds before it goes to the spill file. Every chunk
+  // spilled is full, so the spill is one text with chunk k at k times this.
   static constexpr size_t kChunkBytes = 1 << 17;
-  static constexpr size_t kChunkPieces = 4096;
 
-  // Written to the spill file as it is: two words, no padding.
-  struct Piece {
-    uint64_t end;  // one past the piece's last byte in the chunk's bytes
-    uint64_t starts_line;
-  };
-
-  // Pieces side by side in one text, with where each ends.
   struct Chunk {
-    std::string bytes;
-    std::vector<Piece> pieces;
+    std::unique_ptr<char[]> bytes;
+    size_t size = 0;
+    size_t room = 0;  // more than kChunkBytes only where no spill file could be made
 
-    template <typename Visitor>
-    void Visit(Visitor& visit) const {
-      size_t begin = 0;
-      for (const Piece& piece : pieces) {
-        visit(std::string_view(bytes).substr(begin, piece.end - begin), piece.starts_line != 0);
-        begin = piece.end;
-      }
-    }
+    void MakeRoom(size_t wanted);
   };
 
-  void Hold(std::string_view text, bool starts_line);
+  // The bytes go to the chunk filling, and each full chunk to the spill.
+  void Append(std::string_view bytes);
+  void Append(char c) {
+    if (chunk_.size == chunk_.room) MakeRoomForMore();
+    chunk_.bytes[chunk_.size++] = c;
+  }
+  void MakeRoomForMore();
   bool OpenSpill();
   void SpillChunk();
   // Waits until the chunk being written is with the system.
   void FinishSpillWrite() const;
-  // Reads the chunk spilled at `offset` and moves `offset` past it.
-  void ReadChunk(uint64_t& offset, Chunk& chunk) const;
-  void ReadSpill(void* data, size_t size, uint64_t offset) const;
+  // Starts the read of spilled chunk `index` into `chunk`; FinishChunkRead
+  // waits until it is read.
+  void StartChunkRead(size_t index, Chunk& chunk) const;
+  void FinishChunkRead() const;
   [[noreturn]] void SpillFailed() const;
 
   std::string target_;
-  Chunk chunk_;  // the chunk being filled: the pieces added last
+  int64_t lines_ = 0;
+  bool skipping_ = false;   // the line added last is left out, and its rests
+  bool line_open_ = false;  // the text held so far ends without a line end
+  Chunk chunk_;             // the chunk being filled: the text added last
   int spill_ = -1;
   bool spill_refused_ = false;  // no spill file could be made: all stays in memory
   size_t spilled_chunks_ = 0;
+  // The chunk being written to the spill while `chunk_` fills; once it is
+  // written, a writing out of the lines reads into it, and into this one.
+  mutable Chunk writing_;
   mutable Chunk read_back_;
-  // The chunk being written to the spill, its head, pieces and bytes in
-  // three transfers, while `chunk_` fills.
-  Chunk writing_;
-  uint64_t writing_head_[2] = {0, 0};
-  mutable BlockTransfer spill_writes_[3];
+  mutable BlockTransfer spill_write_;
   mutable bool spill_in_flight_ = false;
+  mutable BlockTransfer spill_read_;
 };
 
 #endif  // RECXLATE_RECIPE_HELD_LINES_H_

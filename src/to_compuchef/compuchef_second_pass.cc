@@ -103,20 +103,8 @@ void WriteHeldLines() {
   if (held_lines.empty()) return;
   Write(szCCDirections);
   Write("\n\n");
-  bool skipping = false;
-  held_lines.ForEach([&skipping](std::string_view piece, bool starts_line) {
-    if (starts_line) {
-      if (compchef_open) Write("\n");
-      skipping = piece.empty() || piece[0] == '\n';
-      if (!skipping) {
-        Write(kIndent);
-        WriteLine(piece);
-      }
-    } else if (!skipping) {
-      WriteLine(piece);
-    }
-  });
-  if (compchef_open) Write("\n");
+  held_lines.WriteTo(*compchef);
+  compchef_open = false;
   held_lines.Clear();
 }
 

@@ -113,17 +113,9 @@ void WriteSubHeading(SecondPass& pass, std::string_view line, size_t run_at,
 // Held lines come out indented, in order, each with a line end; held empty
 // lines are left out.
 void WriteHeldLines(SecondPass& pass) {
-  bool skipping = false;
-  pass.held_lines.ForEach([&pass, &skipping](std::string_view piece, bool starts_line) {
-    if (starts_line) {
-      if (pass.line_open) Write(pass, "\n");
-      skipping = piece.starts_with('\n');
-      if (!skipping) WriteIndented(pass, piece);
-    } else if (!skipping) {
-      WriteLine(pass, piece);
-    }
-  });
   if (pass.line_open) Write(pass, "\n");
+  pass.held_lines.WriteTo(pass.out);
+  pass.line_open = false;
   pass.held_lines.Clear();
 }
 
