@@ -1,6 +1,7 @@
 #include "platform/block_transfer.h"
 
 #include <cerrno>
+#include <cstring>
 #include <condition_variable>
 #include <mutex>
 #include <system_error>
@@ -31,10 +32,16 @@ void Perform(BlockTransfer& t) {
       ssize_t got = ReadOnce(t);
       if (got < 0 && errno == EINTR) continue;
       if (got < 0) t.error = errno;
-      if (got <= 0) return;
+      if (got <= 0) break;
       t.transferred += static_cast<size_t>(got);
       // A read at the file's position is one read, as a plain call is.
-      if (t.offset < 0) return;
+      if (t.offset < 0) break;
+    }
+    t.stop_at = t.transferred;
+    if (t.stop_byte >= 0) {
+      if (const void* stop = std::memchr(t.data, t.stop_byte, t.transferred)) {
+        t.stop_at = static_cast<size_t>(static_cast<const char*>(stop) - t.data);
+      }
     }
     return;
   }

@@ -27,11 +27,18 @@ struct BlockTransfer {
   // own position.
   int64_t offset = -1;
 
+  // For a read: a byte value to look for in the bytes read, by the thread
+  // that reads them (negative for none).
+  int stop_byte = -1;
+
   // The outcome, for the starter to read once AwaitTransfer has returned:
   // the bytes read (0 at the end of the file) and the errno of a failure,
-  // 0 when none (a write that the system took no byte of counts as ENOSPC).
+  // 0 when none (a write that the system took no byte of counts as ENOSPC);
+  // where the first `stop_byte` stands among the bytes read, `transferred`
+  // when it is not there.
   size_t transferred = 0;
   int error = 0;
+  size_t stop_at = 0;
 
   // Owned by the thread's lock while the transfer is under way.
   bool pending = false;

@@ -240,6 +240,7 @@ std::string DosFile::Failure() const {
 void DosFile::ReadFollowed() {
   transfer_.transferred = 0;
   transfer_.error = 0;
+  transfer_.stop_at = 0;
   int64_t ready = followed_->AwaitBytesFrom(read_at_);
   size_t want = ready < static_cast<int64_t>(block_size_) ? static_cast<size_t>(ready) : block_size_;
   while (want > 0) {
@@ -250,6 +251,10 @@ void DosFile::ReadFollowed() {
     break;
   }
   read_at_ += static_cast<int64_t>(transfer_.transferred);
+  transfer_.stop_at = transfer_.transferred;
+  if (const void* z = std::memchr(buffer_.get() + 1, kCtrlZ, transfer_.transferred)) {
+    transfer_.stop_at = static_cast<size_t>(static_cast<const char*>(z) - (buffer_.get() + 1));
+  }
 }
 
 void DosFile::StartRead() {
@@ -258,6 +263,7 @@ void DosFile::StartRead() {
   transfer_.fd = fd_;
   transfer_.data = spare_.get() + 1;
   transfer_.size = block_size_;
+  transfer_.stop_byte = kCtrlZ;
   StartTransfer(transfer_);
   in_flight_ = true;
 }
@@ -287,8 +293,9 @@ bool DosFile::Fill() {
       held_cr_ = false;
     }
     size_t size = 1 + got;
-    if (void* z = std::memchr(buffer_.get() + start, kCtrlZ, size - start)) {
-      size = static_cast<char*>(z) - buffer_.get();
+    // The thread that read the block has looked for the Ctrl-Z in it.
+    if (got > 0 && transfer_.stop_at < got) {
+      size = 1 + transfer_.stop_at;
       source_done_ = true;
     }
     if (!source_done_ && size > start && buffer_[size - 1] == '\r') {

@@ -44,6 +44,24 @@ TEST(DosRead, CtrlZEndsTheFile) {
   EXPECT_EQ(ReadPieces("\x1A" "anything"), Pieces{});
 }
 
+// The block read is 64 KiB: a Ctrl-Z on either side of a block's end, or
+// right after a carriage return held back at it, ends the file just there.
+TEST(DosRead, CtrlZEndsTheFileWhereverTheBlocksEnd) {
+  for (size_t at : {65534u, 65535u, 65536u, 65537u, 131072u, 200000u}) {
+    for (bool after_cr : {false, true}) {
+      std::string lines;
+      while (lines.size() < at) lines += std::string(40, 'a' + lines.size() % 26) + "\r\n";
+      lines.resize(at);
+      if (after_cr) lines.back() = '\r';
+      std::string bytes = lines + "\x1A" + "after\r\n";
+      std::string expected = FromDos(lines);
+      std::string read;
+      for (const std::string& piece : ReadPieces(bytes)) read += piece;
+      EXPECT_TRUE(read == expected) << at << (after_cr ? " after CR" : "");
+    }
+  }
+}
+
 TEST(DosRead, LineOf79CharactersLeavesItsLineEndToTheNextRead) {
   std::string seventy_nine(79, 'x');
   EXPECT_EQ(ReadPieces(seventy_nine + "\r\n"), (Pieces{seventy_nine, "\n"}));
