@@ -4,12 +4,28 @@
 #ifndef RECXLATE_RECIPE_LEADING_NUMBER_H_
 #define RECXLATE_RECIPE_LEADING_NUMBER_H_
 
+#include <array>
 #include <cstddef>
 #include <string_view>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
+
+// The characters a line with a leading number may begin with: a blank or a
+// tab before it, a sign or a digit. A line that begins with any other
+// character has no leading number, and its text begins at its first
+// character.
+inline constexpr std::array<bool, 256> kMayBeginNumber = [] {
+  std::array<bool, 256> table{};
+  for (char c : std::string_view(" \t+-0123456789")) table[static_cast<unsigned char>(c)] = true;
+  return table;
+}();
+
+// False when the line's first character shows it has no leading number.
+inline bool MayBeginWithNumber(std::string_view line) {
+  return line.empty() || kMayBeginNumber[static_cast<unsigned char>(line[0])];
+}
 
 struct LeadingNumber {
   int value = 0;        // 0 unless the line starts with a number from 1 to 32767

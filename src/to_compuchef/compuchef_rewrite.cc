@@ -132,6 +132,10 @@ bool BuildIngredientLine(std::string& result, std::string_view line) {
 
 // The new line for `text` in `result`; false when the line stays as it is.
 bool BuildCompuChefLine(std::string_view text, std::string& result) {
+  // Most text lines are told here, by their first character: a line without
+  // a leading number whose text begins at its first character, before
+  // position 31, is no ingredient line.
+  if (!MayBeginWithNumber(text)) return false;
   result.clear();
   LeadingNumber number = ReadLeadingNumber(text);
   if (IngredientQuantity(text, number) > 0) {

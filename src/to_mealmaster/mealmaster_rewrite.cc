@@ -6,7 +6,6 @@
 // code says are left out.
 #include "to_mealmaster/mealmaster_rewrite.h"
 
-#include <array>
 #include <cstring>
 #include <iterator>
 #include <string_view>
@@ -217,19 +216,11 @@ bool BuildMealMasterLine(std::string_view text, std::string_view& built) {
   return true;
 }
 
-// The first characters of a line that may be an ingredient line: a blank or
-// tab before a quantity or a name, a sign or a digit. A line that begins
-// with any other character has no leading number and a name that begins at
-// its first character, before position 31, so it stays as it is.
-constexpr std::array<bool, 256> kMayBeginIngredient = [] {
-  std::array<bool, 256> table{};
-  for (char c : std::string_view(" \t+-0123456789")) table[static_cast<unsigned char>(c)] = true;
-  return table;
-}();
-
 bool BuildLine(std::string_view text, LineBuilder& built) {
-  // Most text lines are told here, by their first character.
-  if (!text.empty() && !kMayBeginIngredient[static_cast<unsigned char>(text[0])]) return false;
+  // Most text lines are told here, by their first character: a line without
+  // a leading number whose text begins at its first character, before
+  // position 31, is no ingredient line.
+  if (!MayBeginWithNumber(text)) return false;
   LeadingNumber number = ReadLeadingNumber(text);
   if (number.value != 0) {
     // Numbered steps ("1." "2)"), decimals ("1.5") and times ("5 minutes")

@@ -77,6 +77,24 @@ TEST(LeadingNumber, ReadsWhatAWalkOneCharacterAtATimeReads) {
   }
 }
 
+// The look at the first character that lets the rewriters pass most text
+// lines by: a line it sets aside has no leading number, and its text begins
+// at its first character. Every byte value leads a line once.
+TEST(LeadingNumber, LineSetAsideByItsFirstCharacterHasNoNumberAndNoLeadingBlank) {
+  std::vector<std::string> lines = LedLines();
+  for (int c = 0; c < 256; ++c) {
+    for (const char* rest : {"", "1", "12 cups", " 3", "\t4", "-5", "+6"}) {
+      lines.push_back(std::string(1, static_cast<char>(c)) + rest);
+    }
+  }
+  for (const std::string& line : lines) {
+    if (MayBeginWithNumber(line)) continue;
+    EXPECT_EQ(PlainReadLeadingNumber(line).value, 0) << '"' << line << '"';
+    EXPECT_TRUE(line[0] != ' ' && line[0] != '\t') << '"' << line << '"';
+  }
+  EXPECT_TRUE(MayBeginWithNumber(""));
+}
+
 TEST(LeadingNumber, PassesOverBlankRunsLongerThanSixteen) {
   EXPECT_EQ(ReadLeadingNumber(std::string(100, ' ') + "12 c").text_at, 100u);
   EXPECT_EQ(ReadLeadingNumber(std::string(33, ' ') + "\t" + std::string(20, ' ') + "5").value, 5);
