@@ -1,9 +1,9 @@
-// One task run on a thread of its own beside the run: the second pass of a
-// conversion, reading its work file as the first pass writes it. The task
-// takes no signal (the main thread's handlers clean up the run) and writes
-// nothing on the console: a stop it meets is handed to the main thread,
-// which makes it when it waits for the task, so the console shows the
-// messages in the order a run of one pass after the other shows them.
+// One task run on a thread of its own beside the run, such as the second
+// pass of a conversion reading its work file as the first pass writes it.
+// The task takes no signal (the main thread's handlers clean up the run)
+// and writes nothing on the console: a stop it meets is handed to the main
+// thread, which makes it when it waits for the task, so the console shows
+// the messages in the order a run of one pass after the other shows them.
 #ifndef RECXLATE_PLATFORM_SIDE_TASK_H_
 #define RECXLATE_PLATFORM_SIDE_TASK_H_
 
@@ -41,7 +41,7 @@ bool OnSideTask();
 // For a stop made on the main thread while the task runs: waits until the
 // task has ended or handed over a stop of its own, which then adds its
 // message and reasons to this one's. The task must have all it needs to
-// end (ReleaseFollowers).
+// end: a file it reads as it is written has been let go (EndFollowing).
 void AwaitSideTaskForStop(std::string& message, std::vector<std::string>& reasons);
 
 // For the tests: with `inline_only` set, a task is run by FinishSideTask, as
