@@ -112,12 +112,7 @@ void HeldLines::SpillChunk() {
   std::swap(chunk_, writing_);
   chunk_.size = 0;
   chunk_.MakeRoom(kChunkBytes);
-  spill_write_.kind = BlockTransfer::Kind::kWrite;
-  spill_write_.fd = spill_;
-  spill_write_.data = writing_.bytes.get();
-  spill_write_.size = kChunkBytes;
-  spill_write_.offset = static_cast<int64_t>(spilled_chunks_ * kChunkBytes);
-  StartTransfer(spill_write_);
+  StartChunkTransfer(spill_write_, BlockTransfer::Kind::kWrite, spilled_chunks_, writing_);
   spill_in_flight_ = true;
   ++spilled_chunks_;
 }
@@ -125,9 +120,25 @@ void HeldLines::SpillChunk() {
 void HeldLines::FinishSpillWrite() const {
   if (!spill_in_flight_) return;
   spill_in_flight_ = false;
-  AwaitTransfer(spill_write_);
-  if (spill_write_.error != 0) {
-    errno = spill_write_.error;
+  FinishChunkTransfer(spill_write_);
+}
+
+// Chunk `index` of the spill moves whole, to or from `chunk`, on the thread
+// of its kind.
+void HeldLines::StartChunkTransfer(BlockTransfer& transfer, BlockTransfer::Kind kind,
+                                   size_t index, Chunk& chunk) const {
+  transfer.kind = kind;
+  transfer.fd = spill_;
+  transfer.data = chunk.bytes.get();
+  transfer.size = kChunkBytes;
+  transfer.offset = static_cast<int64_t>(index * kChunkBytes);
+  StartTransfer(transfer);
+}
+
+void HeldLines::FinishChunkTransfer(BlockTransfer& transfer) const {
+  AwaitTransfer(transfer);
+  if (transfer.error != 0 || transfer.transferred != transfer.size) {
+    errno = transfer.error != 0 ? transfer.error : EIO;
     SpillFailed();
   }
 }
@@ -141,7 +152,7 @@ void HeldLines::WriteTo(DosFile& out) const {
   Chunk* coming = &writing_;
   if (spilled_chunks_ > 0) StartChunkRead(0, *copying);
   for (size_t i = 0; i < spilled_chunks_; ++i) {
-    FinishChunkRead();
+    FinishChunkTransfer(spill_read_);
     if (i + 1 < spilled_chunks_) StartChunkRead(i + 1, *coming);
     out.WriteUntranslated(std::string_view(copying->bytes.get(), kChunkBytes));
     std::swap(copying, coming);
@@ -152,20 +163,7 @@ void HeldLines::WriteTo(DosFile& out) const {
 
 void HeldLines::StartChunkRead(size_t index, Chunk& chunk) const {
   chunk.MakeRoom(kChunkBytes);
-  spill_read_.kind = BlockTransfer::Kind::kRead;
-  spill_read_.fd = spill_;
-  spill_read_.data = chunk.bytes.get();
-  spill_read_.size = kChunkBytes;
-  spill_read_.offset = static_cast<int64_t>(index * kChunkBytes);
-  StartTransfer(spill_read_);
-}
-
-void HeldLines::FinishChunkRead() const {
-  AwaitTransfer(spill_read_);
-  if (spill_read_.error != 0 || spill_read_.transferred != spill_read_.size) {
-    errno = spill_read_.error != 0 ? spill_read_.error : EIO;
-    SpillFailed();
-  }
+  StartChunkTransfer(spill_read_, BlockTransfer::Kind::kRead, index, chunk);
 }
 
 // The reason names the lines' file: the spill itself has no name.

@@ -67,10 +67,13 @@ class HeldLines {
   void SpillChunk();
   // Waits until the chunk being written is with the system.
   void FinishSpillWrite() const;
-  // Starts the read of spilled chunk `index` into `chunk`; FinishChunkRead
-  // waits until it is read.
+  // Starts the read of spilled chunk `index` into `chunk`.
   void StartChunkRead(size_t index, Chunk& chunk) const;
-  void FinishChunkRead() const;
+  void StartChunkTransfer(BlockTransfer& transfer, BlockTransfer::Kind kind, size_t index,
+                          Chunk& chunk) const;
+  // Waits until the transfer is done; one that failed or fell short stops
+  // the run.
+  void FinishChunkTransfer(BlockTransfer& transfer) const;
   [[noreturn]] void SpillFailed() const;
 
   std::string target_;
